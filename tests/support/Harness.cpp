@@ -1,0 +1,1 @@
+// Test harness (filled in with the engine runtime).
