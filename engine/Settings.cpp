@@ -1,0 +1,152 @@
+#include "engine/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <variant>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+
+namespace engine {
+namespace {
+using Value = std::variant<int, float, std::string>;
+struct Store {
+    bool loaded = false;
+    std::map<std::string, Value> values;
+    bool dirty = false;
+    double changedAt = 0.0;
+    double lastRealTime = 0.0;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+void EnsureLoaded() {
+    if (!S().loaded) Settings::Load();
+}
+void Changed() {
+    S().dirty = true;
+    S().changedAt = S().lastRealTime;
+}
+}  // namespace
+
+std::string Settings::FilePath() { return Application::persistentDataPath() + "/settings.json"; }
+
+void Settings::Load() {
+    auto& s = S();
+    s.values.clear();
+    s.dirty = false;
+    s.loaded = true;
+    std::string text;
+    if (!ReadWholeFile(FilePath(), text)) return;
+    try {
+        auto j = nlohmann::json::parse(text);
+        for (auto& [k, v] : j.items()) {
+            const std::string type = v.at("t").get<std::string>();
+            if (type == "i") s.values[k] = v.at("v").get<int>();
+            else if (type == "f") s.values[k] = v.at("v").get<float>();
+            else if (type == "s") s.values[k] = v.at("v").get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        // A damaged store is kept aside, never silently overwritten.
+        s.values.clear();
+        std::error_code ec;
+        std::filesystem::rename(FilePath(), FilePath() + ".broken", ec);
+        Debug::Log(std::string("settings: unreadable store kept as settings.json.broken: ") + e.what());
+    }
+}
+
+void Settings::Unload() {
+    S().values.clear();
+    S().loaded = false;
+    S().dirty = false;
+    S().lastRealTime = 0.0;
+}
+
+void Settings::Save() {
+    EnsureLoaded();
+    auto& s = S();
+    if (!s.dirty) return;
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [k, v] : s.values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"t", "f"}, {"v", *f}};
+        else j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+    }
+    Application::EnsureDataFolder();
+    std::string err = WriteFileAtomically(FilePath(), j.dump());
+    if (!err.empty()) {
+        Debug::LogError("settings: " + err);
+        return;
+    }
+    s.dirty = false;
+}
+
+void Settings::AutoSave(double realTime) {
+    auto& s = S();
+    s.lastRealTime = realTime;
+    if (s.dirty && realTime - s.changedAt >= 1.0) Save();
+}
+
+int Settings::GetInt(const std::string& key, int def) {
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return def;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return def;
+}
+
+float Settings::GetFloat(const std::string& key, float def) {
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return def;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return def;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& def) {
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return def;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return def;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+    EnsureLoaded();
+    S().values[key] = value;
+    Changed();
+}
+
+void Settings::SetFloat(const std::string& key, float value) {
+    EnsureLoaded();
+    S().values[key] = value;
+    Changed();
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+    EnsureLoaded();
+    S().values[key] = value;
+    Changed();
+}
+
+bool Settings::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return S().values.count(key) > 0;
+}
+
+void Settings::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    if (S().values.erase(key)) Changed();
+}
+
+void Settings::DeleteAll() {
+    EnsureLoaded();
+    S().values.clear();
+    Changed();
+}
+
+}  // namespace engine
