@@ -85,8 +85,17 @@ public:
         if (!entry.list) return;  // nobody listens
         if (entry.type != &callBackTypeOf<Args...> || entry.count == 0) [[unlikely]]
             ThrowBroadcastMismatch(eventType);
+        using List = std::vector<CallBack<Args...>>;
+        if (entry.count == 1) {
+            // The common case. The lone listener may remove itself and so free the list while it
+            // runs; nothing after it is read, so calling a copy of the value does without holding
+            // the list.
+            const CallBack<Args...> only = static_cast<const List*>(entry.list.get())->front();
+            only.Invoke(args...);
+            return;
+        }
         // Holding the list keeps it intact while listeners add or remove.
-        const auto list = std::static_pointer_cast<const std::vector<CallBack<Args...>>>(entry.list);
+        const auto list = std::static_pointer_cast<const List>(entry.list);
         for (const CallBack<Args...>& callBack : *list) callBack.Invoke(args...);
     }
 

@@ -244,6 +244,14 @@ TEST_F(EventCenterTest, ListenerRemovedDuringBroadcastStillRunsIfNotReached) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
     EventCenter::Broadcast(EventDefine::GameSpeedUp);
     EXPECT_EQ(calls.size(), 2u);
+
+    // A lone listener removing itself (a panel closing on the event) frees the list as it runs.
+    Listener c{"c"};
+    c.then = [&c] { EventCenter::RemoveListener(EventDefine::GameSpeedNor, CallBack<>(&c, &Listener::OnNone)); };
+    EventCenter::AddListener(EventDefine::GameSpeedNor, CallBack<>(&c, &Listener::OnNone));
+    EventCenter::Broadcast(EventDefine::GameSpeedNor);
+    EventCenter::Broadcast(EventDefine::GameSpeedNor);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(EventCenterTest, NestedBroadcastsRunToCompletionFirst) {
