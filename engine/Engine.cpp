@@ -87,6 +87,7 @@ size_t Engine::liveObjectCount() const {
 
 void Engine::RegisterComponent(Component* c, bool updates, bool lateUpdates) {
     c->serial_ = nextSerial_++;
+    c->hierarchyActive_ = c->gameObject_->activeInHierarchy_;
     all_.push_back(c);
     if (updates) updaters_.push_back(c);
     if (lateUpdates) lateUpdaters_.push_back(c);
@@ -134,6 +135,7 @@ void Engine::ActivationChanged(GameObject* root, bool) {
         bool now = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            for (auto& c : o->components_) c->hierarchyActive_ = now;
             flipped.emplace_back(o, now);
         }
     }
@@ -183,6 +185,28 @@ void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 void Engine::PostHostMessage(std::function<void()> message) { hostMessages_.push_back(std::move(message)); }
 
+void Engine::RunStepList(const std::vector<Component*>& list, void (Component::*step)()) {
+    // One guard around the whole walk rather than one per call: after an exception the walk
+    // resumes with the next component. Components added meanwhile wait for the next frame.
+    const size_t n = list.size();
+    size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                Component* c = list[i];
+                if (!c || !c->started_ || !c->enabled_ || !c->hierarchyActive_) continue;
+                (c->*step)();
+            }
+        } catch (const std::exception& e) {
+            LogException(e.what());
+            ++i;
+        } catch (...) {
+            LogException("unknown exception");
+            ++i;
+        }
+    }
+}
+
 void Engine::RunFrame() {
     inFrame_ = true;
     ++frameCount_;
@@ -200,21 +224,13 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Input);
     RunStarts();
 
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        GuardCall([c] { c->Update(); });
-    }
+    RunStepList(updaters_, &Component::Update);
 
     RunRoutines();
     RunInvokes();
     RunHooks(FramePhase::Tweens);
 
-    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        GuardCall([c] { c->LateUpdate(); });
-    }
+    RunStepList(lateUpdaters_, &Component::LateUpdate);
     RunHooks(FramePhase::AfterLateUpdate);
 
     ProcessDestroys();
@@ -598,12 +614,12 @@ GameObject* Engine::MakeObject(const std::string& name, Transform* parent, bool 
     auto owned = std::unique_ptr<GameObject>(new GameObject(name, ui));
     GameObject* o = e.AdoptObject(std::move(owned));
     Transform* t = o->transform();
-    e.RegisterComponent(t, false, false);
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
         o->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
+    e.RegisterComponent(t, false, false);
     return o;
 }
 

@@ -109,6 +109,7 @@ private:
     void ActivationChanged(GameObject* root, bool wasActive);
     void RunFrame();
     void RunStarts();
+    void RunStepList(const std::vector<Component*>& list, void (Component::*step)());
     void RunRoutines();
     void RunInvokes();
     void RunHooks(FramePhase phase);
