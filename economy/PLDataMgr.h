@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/PLData.h"
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -101,5 +102,8 @@ private:
     void BroadcastProfitPerMin();
     void EndAdt();
 
-    std::vector<int> builtLines;
+    mutable std::vector<int> builtLines;  // answer of GetLinesAlreadyBuild, reused
+    // "lastAdtTime" as last read, and its local date.
+    std::string lastAdtStampText;
+    engine::DateTime lastAdtDate;
 };
