@@ -56,9 +56,11 @@ public:
 
 // The file form: every field under its name in the order above; integers as JSON integers.
 // Reading makes the record as constructed and sets the fields whose keys are present (null
-// sub-records read as absent). A value of the wrong type or outside what the game can hold (a
-// wallet text that is not a decimal integer, a level beyond its table, a check point whose key
-// is not its number) throws std::invalid_argument: the file counts as unreadable.
+// sub-records read as absent; keys the record lacks are skipped). A value of the wrong JSON type,
+// an integer beyond 32 bits or a wallet text that is not a decimal integer throws
+// std::invalid_argument: the file counts as unreadable. Values the tables cannot serve (a level
+// beyond its table, an unknown event or task id, check points out of sequence) are brought
+// within range and logged, so the rest of the player's progress survives a hand edit.
 void to_json(nlohmann::ordered_json& j, const PlayerItem& r);
 void from_json(const nlohmann::ordered_json& j, PlayerItem& r);
 void to_json(nlohmann::ordered_json& j, const JailItem& r);
