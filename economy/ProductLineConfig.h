@@ -17,7 +17,7 @@
 struct ProductLineStaticCeil {
     std::string nameOfLine;                      // English name; no lookup reads it
     double unlockCoin;                           // price of building the line
-    std::vector<double> lineAddCost;             // price of unit 2, 3, ... (8 ordinary, 5 special)
+    std::vector<double> lineAddCost;             // price of unit 2, 3, ... up to the unit cap
     std::array<float, 101> baseTime;             // work-cycle seconds by time level 0..100
     std::vector<float> restTime;                 // cool-down seconds by time level; empty on ordinary lines
     std::array<double, 100> timeUpgradeCost;     // entry t - 1: price of reaching time level t

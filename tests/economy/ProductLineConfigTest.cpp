@@ -3,12 +3,14 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST(ProductLineConfig, SpecialLinesAreTwoFiveEightAndTen) {
 
 // ---- level prices ----
 
-TEST(ProductLineConfig, LevelPricesMatchTellingRows) {
+TEST(ProductLineConfig, LevelPricesAtKnownPoints) {
     struct Row { int line, i; double value; };
     const Row rows[] = {
         {0, 1, 2.12}, {0, 24, 8.1}, {0, 1998, 7.28029E+50},
@@ -248,7 +250,7 @@ TEST(ProductLineConfig, BaseIncomeFollowsItsLinearRule) {
 
 // ---- time levels ----
 
-TEST(ProductLineConfig, TimeUpgradePricesMatchTellingRows) {
+TEST(ProductLineConfig, TimeUpgradePricesAtKnownPoints) {
     struct Row { int line, i; double value; };
     const Row rows[] = {
         {0, 0, 100}, {0, 1, 180}, {0, 2, 324}, {0, 3, 583.2}, {0, 4, 1049.76}, {0, 5, 1889.568},
