@@ -148,6 +148,7 @@ void Engine::ActivationChanged(GameObject* root, bool) {
             if (now) {
                 if (!c->awoken_) {
                     if (batchDepth_ == 0) AwakeComponent(c);
+                    else pendingAwake_.push_back(c);  // the batch's end awakes it
                 } else if (c->enabled_ && !c->enabledCalled_) {
                     c->enabledCalled_ = true;
                     GuardCall([c] { c->OnEnable(); });
