@@ -370,7 +370,11 @@ void Engine::RunRoutines() {
             continue;
         }
         bool ready = false;
-        GuardCall([&] { ready = WaitSatisfied(*slot); });
+        // A condition that throws ends its routine, as an exception in the routine itself would.
+        if (!GuardCall([&] { ready = WaitSatisfied(*slot); })) {
+            FinishRoutine(*slot);
+            continue;
+        }
         if (ready) Resume(*slot);
     }
     if (needsCompact_) {

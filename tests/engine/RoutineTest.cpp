@@ -122,6 +122,16 @@ TEST_F(Routines, WaitUntilResumesInTheFrameTheConditionHolds) {
     EXPECT_EQ(at, Time::frameCount());
 }
 
+TEST_F(Routines, AConditionThatThrowsEndsItsRoutineWithOneError) {
+    int64_t at = -1;
+    RoutineHandle r = host->StartCoroutine(
+        WaitThenMark(engine::WaitUntil([]() -> bool { throw std::runtime_error("bad condition"); }), &at));
+    h.Step(5);
+    EXPECT_FALSE(r.IsRunning());
+    EXPECT_EQ(at, -1);
+    EXPECT_EQ(h.LogCount("bad condition", true), 1u);
+}
+
 TEST_F(Routines, WaitingForAnotherRoutineResumesOnceItEnds) {
     // The waiting routine comes before or after the awaited one in the scheduler.
     for (bool waiterFirst : {true, false}) {
