@@ -17,7 +17,7 @@ std::string StatusLine(engine::Engine& e) {
         if (PLDataMgr* lines = PLDataMgr::Instance)
             line += " | income " +
                     BigData::FormatBigInteger(BigFromDouble(lines->GetAllLinesProfitForAWhile(60.0f, true)), true) +
-                    "/60";
+                    "/min";
         line += fmt::format(" | diamonds {}", game->GetPlayerDiamonds());
     }
     return line;
