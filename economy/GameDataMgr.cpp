@@ -15,6 +15,7 @@
 #include "economy/PLDataMgr.h"
 #include "economy/ProductLineConfig.h"
 #include "economy/TaskConfig.h"
+#include "engine/Analytics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -410,6 +411,7 @@ void GameDataMgr::OnAdsWatched() {
 }
 
 void GameDataMgr::OnVendFetched() {
+    engine::Analytics::TrackEvent("wn2c7f");
     // Collections beyond the displayed targets are not banked.
     if (data.vendTimes < data.vendTargetTimes) data.vendTimes += 1;
     CheckTaskIcon();

@@ -5,6 +5,7 @@
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
 #include "economy/TaskConfig.h"
+#include "engine/Analytics.h"
 #include "tests/economy/GameDataMgrTestEnv.h"
 
 using gdtest::Interface;
@@ -44,6 +45,7 @@ TEST_F(GameDataMgrTasks, CountersStopAtTheDisplayedTargetsAndRecheckTheTaskIcon)
     Interface ui;
     for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EventDefine::vendFetched);
     EXPECT_EQ(mgr->data.vendTimes, 2);  // collections beyond the targets are not banked
+    EXPECT_EQ(engine::Analytics::Count("wn2c7f"), 4u);  // every collection is reported
     EventCenter::Broadcast(EventDefine::AdsWatched);
     EXPECT_EQ(mgr->data.adsTimes, 0);  // no video task on display
     mgr->data.adsTargetTimes = 3;
