@@ -2,6 +2,7 @@
 // Engine-wide systems (tweens, background loads, effect clocks) live as long as the running
 // engine: made at first use, hooked into its frame by their constructor, and dropped when the
 // engine shuts down, so every fresh engine (every test) starts with fresh ones.
+#include <functional>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -30,6 +31,21 @@ T& EngineSystem() {
     }
     return *slot;
 }
+
+// Base of a system: its frame hooks go quiet once it is dropped, even if the engine it hooked
+// into goes on (a test that resets the process-wide state by hand).
+class EngineSystemBase {
+protected:
+    template <class F>
+    std::function<void()> WhileAlive(F f) const {
+        return [life = std::weak_ptr<const char>(life_), f] {
+            if (!life.expired()) f();
+        };
+    }
+
+private:
+    std::shared_ptr<const char> life_ = std::make_shared<const char>('\0');
+};
 
 // The running engine's T if one was made, else null (never makes one).
 template <class T>

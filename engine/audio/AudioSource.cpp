@@ -110,9 +110,10 @@ float AudioSource::time() const {
 }
 
 int AudioSource::PlayedCount(const std::string& clipName) {
-    auto& played = EngineSystem<AudioBook>().played;
-    auto it = played.find(clipName);
-    return it == played.end() ? 0 : it->second;
+    auto* book = ExistingEngineSystem<AudioBook>();
+    if (!book) return 0;
+    auto it = book->played.find(clipName);
+    return it == book->played.end() ? 0 : it->second;
 }
 
 void AudioSource::OnEnable() {

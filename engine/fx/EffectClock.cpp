@@ -15,7 +15,7 @@ void AnimatedComponent::OnDestroy() {
 }
 
 EffectClock::EffectClock(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::Tweens, [this] { Step(); });
+    engine.AddPhaseHook(FramePhase::Tweens, WhileAlive([this] { Step(); }));
 }
 
 void EffectClock::Add(AnimatedComponent* c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineSystem.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
     virtual void Advance(float dt) = 0;
 };
 
-class EffectClock {
+class EffectClock : public EngineSystemBase {
 public:
     explicit EffectClock(Engine& engine);
     void Add(AnimatedComponent* c);

@@ -398,7 +398,7 @@ Sequence& Sequence::PrependCallback(std::function<void()> f) {
 // ---------------------------------------------------------------- TweenSystem
 
 TweenSystem::TweenSystem(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::Tweens, [this] { Step(); });
+    engine.AddPhaseHook(FramePhase::Tweens, WhileAlive([this] { Step(); }));
 }
 
 TweenSystem::~TweenSystem() {

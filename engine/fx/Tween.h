@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/EngineSystem.h"
 #include "engine/fx/Ease.h"
 
 namespace engine {
@@ -216,7 +217,7 @@ private:
 };
 
 // The running engine's tweens: every tween not inside a sequence, stepped in creation order.
-class TweenSystem {
+class TweenSystem : public EngineSystemBase {
 public:
     explicit TweenSystem(Engine& engine);
     ~TweenSystem();

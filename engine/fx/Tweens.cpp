@@ -415,15 +415,30 @@ Sequence Tweens::DelayedCall(float delay, std::function<void()> callback) {
     return s;
 }
 
+// Asking never makes the tween system (these may run while the engine shuts down).
 int Tweens::KillTweensOf(const Object* target, bool complete) {
-    return EngineSystem<TweenSystem>().KillTweensOf(target, complete);
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys ? sys->KillTweensOf(target, complete) : 0;
 }
-int Tweens::PauseTweensOf(const Object* target) { return EngineSystem<TweenSystem>().SetPausedOf(target, true); }
-int Tweens::PlayTweensOf(const Object* target) { return EngineSystem<TweenSystem>().SetPausedOf(target, false); }
+int Tweens::PauseTweensOf(const Object* target) {
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys ? sys->SetPausedOf(target, true) : 0;
+}
+int Tweens::PlayTweensOf(const Object* target) {
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys ? sys->SetPausedOf(target, false) : 0;
+}
 bool Tweens::IsTweening(const Object* target, bool alsoPaused) {
-    return EngineSystem<TweenSystem>().CountOf(target, !alsoPaused) > 0;
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys && sys->CountOf(target, !alsoPaused) > 0;
 }
-int Tweens::KillAll(bool complete) { return EngineSystem<TweenSystem>().KillAll(complete); }
-int Tweens::ActiveCount() { return EngineSystem<TweenSystem>().ActiveCount(); }
+int Tweens::KillAll(bool complete) {
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys ? sys->KillAll(complete) : 0;
+}
+int Tweens::ActiveCount() {
+    auto* sys = ExistingEngineSystem<TweenSystem>();
+    return sys ? sys->ActiveCount() : 0;
+}
 
 }  // namespace engine

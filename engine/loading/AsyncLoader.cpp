@@ -7,8 +7,8 @@
 namespace engine {
 
 AsyncLoader::AsyncLoader(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::HostMessages, [this] { StartOfFrame(); });
-    engine.AddPhaseHook(FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+    engine.AddPhaseHook(FramePhase::HostMessages, WhileAlive([this] { StartOfFrame(); }));
+    engine.AddPhaseHook(FramePhase::EndOfFrame, WhileAlive([this] { EndOfFrame(); }));
 }
 
 void AsyncLoader::Finish(Job& j) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/EngineSystem.h"
 
 namespace engine {
 
 class Engine;
 
-class AsyncLoader {
+class AsyncLoader : public EngineSystemBase {
 public:
     explicit AsyncLoader(Engine& engine);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ResetHooks.h"
 #include "engine/fx/Tweens.h"
 #include "tests/support/Harness.h"
 
@@ -492,6 +493,21 @@ TEST(TweenFrameTest, DurationEndsOnItsFrameWithInexactFrameTimes) {
         EXPECT_FALSE(tw.IsActive()) << frame;
         EXPECT_EQ(t->localPosition.y, 1.0f);
     }
+}
+
+// Process-wide state reset by hand while an engine runs: the old tween system's frame hook goes
+// quiet and a new one steps tweens once per frame.
+TEST(TweenFrameTest, ResetByHandLeavesNoStaleFrameHook) {
+    Harness h(Bare());
+    h.engine().SetFrameTime(0.125f);
+    Transform* t = GameObject::Create("t")->transform();
+    Tween old = Tweens::LocalMoveX(t, 8.0f, 1.0f).SetEase(Ease::Linear);
+    h.Step(1);
+    RunResetHooks();
+    Tween fresh = Tweens::LocalMoveY(t, 8.0f, 1.0f).SetEase(Ease::Linear);
+    h.Step(2);
+    EXPECT_FLOAT_EQ(t->localPosition.x, 1.0f);
+    EXPECT_FLOAT_EQ(t->localPosition.y, 2.0f);
 }
 
 }  // namespace
