@@ -22,6 +22,8 @@
 //   delay becomes part of their place in the sequence, endless loops count once, and they are
 //   not controlled through their own handles.
 // - Every callback is guarded: an exception is logged and the tween goes on.
+// - Tweens keep running while their target's object is inactive.
+// - Stepping allocates nothing; making a tween does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,8 +131,8 @@ public:
     bool IsComplete() const { return core_ && core_->complete; }
     int CompletedLoops() const { return core_ ? core_->completedLoops : 0; }
     int Loops() const { return core_ ? core_->loops : 0; }
-    float Duration(bool includeLoops = true) const;
-    float Elapsed(bool includeLoops = true) const;
+    float Duration(bool includeLoops = true) const;  // -1 for endless loops
+    float Elapsed(bool includeLoops = true) const;   // seconds played (after the delay)
     float ElapsedPercentage(bool includeLoops = true) const;
     const Object* target() const { return core_ ? core_->target : nullptr; }
 

@@ -33,6 +33,12 @@ concept Rgba = requires(T c) {
 };
 
 template <class T>
+concept GlmVector = requires {
+    typename T::value_type;
+    { T::length() };
+};
+
+template <class T>
 T Lerp(const T& a, const T& b, float t) {
     if constexpr (std::is_same_v<T, glm::quat>) {
         return glm::slerp(a, b, t);
@@ -40,7 +46,7 @@ T Lerp(const T& a, const T& b, float t) {
         return static_cast<T>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
     } else if constexpr (std::is_floating_point_v<T>) {
         return a * (1 - t) + b * t;  // exact at both ends
-    } else if constexpr (requires { glm::mix(a, b, t); }) {
+    } else if constexpr (GlmVector<T>) {
         return glm::mix(a, b, t);
     } else if constexpr (Rgba<T>) {
         T out = a;
@@ -239,30 +245,50 @@ public:
     static Tween ShakeRotation(Transform* t, float duration, glm::vec3 strengthDegrees, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
 
-    // Fade of anything with a colour (`color.a`) or an `alpha`: texts, images, groups.
+    // Fade of anything with a colour or an alpha: a `color` field (with `.a`), a `color()` and
+    // `SetColor(c)` pair, or an `alpha` field. Texts, images, groups.
     template <class G>
     static Tween Fade(G* graphic, float endAlpha, float duration) {
-        if constexpr (requires { graphic->color.a; }) {
+        if constexpr (requires { graphic->color.a = 1.0f; }) {
             return To<float>([graphic] { return static_cast<float>(graphic->color.a); },
                              [graphic](const float& a) { graphic->color.a = a; }, endAlpha, duration, graphic);
+        } else if constexpr (requires { graphic->SetColor(graphic->color()); }) {
+            return To<float>([graphic] { return static_cast<float>(graphic->color().a); },
+                             [graphic](const float& a) {
+                                 auto c = graphic->color();
+                                 c.a = a;
+                                 graphic->SetColor(c);
+                             },
+                             endAlpha, duration, graphic);
         } else {
             return To<float>([graphic] { return static_cast<float>(graphic->alpha); },
                              [graphic](const float& a) { graphic->alpha = a; }, endAlpha, duration, graphic);
         }
     }
-    // The whole colour of anything with a `color`.
+    // The whole colour, through a `color` field or a `color()` and `SetColor(c)` pair.
     template <class G, class C>
     static Tween Color(G* graphic, const C& end, float duration) {
-        using Col = std::remove_cvref_t<decltype(graphic->color)>;
-        return To<Col>([graphic] { return graphic->color; }, [graphic](const Col& c) { graphic->color = c; },
-                       static_cast<Col>(end), duration, graphic);
+        if constexpr (requires { graphic->color = graphic->color; }) {
+            using Col = std::remove_cvref_t<decltype(graphic->color)>;
+            return To<Col>([graphic] { return graphic->color; }, [graphic](const Col& c) { graphic->color = c; },
+                           static_cast<Col>(end), duration, graphic);
+        } else {
+            using Col = std::remove_cvref_t<decltype(graphic->color())>;
+            return To<Col>([graphic] { return graphic->color(); }, [graphic](const Col& c) { graphic->SetColor(c); },
+                           static_cast<Col>(end), duration, graphic);
+        }
     }
 
-    // Typewriter into anything with a `text` string, or through a setter.
+    // Typewriter into anything with a `text` string field or a `SetText(s)`, or through a setter.
     template <class T>
     static Tween TypeText(T* textComponent, std::string text, float duration, bool richText = true) {
-        return Typewriter([textComponent](const std::string& s) { textComponent->text = s; }, std::move(text),
-                          duration, richText, textComponent);
+        if constexpr (requires { textComponent->text = std::string(); }) {
+            return Typewriter([textComponent](const std::string& s) { textComponent->text = s; }, std::move(text),
+                              duration, richText, textComponent);
+        } else {
+            return Typewriter([textComponent](const std::string& s) { textComponent->SetText(s); }, std::move(text),
+                              duration, richText, textComponent);
+        }
     }
     static Tween Typewriter(std::function<void(const std::string&)> setter, std::string text, float duration,
                             bool richText = true, const Object* target = nullptr);

@@ -26,6 +26,22 @@ struct FakeLabel : Component {
     std::string text;
 };
 
+// A widget that keeps its colour and text behind accessors.
+struct Colour {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+struct FakeImage : Component {
+    const Colour& color() const { return c; }
+    void SetColor(const Colour& v) {
+        c = v;
+        ++sets;
+    }
+    void SetText(const std::string& s) { shown = s; }
+    Colour c;
+    std::string shown;
+    int sets = 0;
+};
+
 class TweenTest : public ::testing::Test {
 protected:
     // 1/8 s frames: every time below is exact in binary.
@@ -452,6 +468,19 @@ TEST_F(TweenTest, GenericSetterAndColourFades) {
     EXPECT_FLOAT_EQ(label->color.a, 0.75f);
     h.Step(2);
     EXPECT_EQ(label->color, glm::vec4(0, 0, 1, 0.5f));
+    // Through accessors, with a colour type of its own.
+    auto* image = GameObject::Create("mask")->AddComponent<FakeImage>();
+    Tweens::Fade(image, 0.5f, 0.5f).SetEase(Ease::Linear);
+    Tweens::TypeText(image, "ab", 0.5f).SetEase(Ease::Linear);
+    h.Step(2);
+    EXPECT_FLOAT_EQ(image->color().a, 0.75f);
+    EXPECT_EQ(image->shown, "a");
+    Tweens::Color(image, Colour{0, 0, 0, 0}, 0.25f).SetEase(Ease::Linear);
+    h.Step(2);
+    EXPECT_FLOAT_EQ(image->color().r, 0.0f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.0f) << "the later tween wins";
+    EXPECT_EQ(image->shown, "ab");
+
     // A missing target gives an empty handle and an error, never a crash.
     Tween none = Tweens::Move(nullptr, glm::vec3(1.0f), 1.0f);
     EXPECT_FALSE(none.valid());
