@@ -2,8 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "core/BigData.h"
+#include "core/BigInteger.h"
+#include "economy/GameDataMgr.h"
+#include "economy/PLDataMgr.h"
+
 std::string StatusLine(engine::Engine& e) {
     int secs = static_cast<int>(e.gameTime() + 1e-6);
-    return fmt::format("[{:02d}:{:02d}] scene {} | objects {}", secs / 60, secs % 60, e.activeScene(),
-                       e.liveObjectCount());
+    std::string line = fmt::format("[{:02d}:{:02d}] scene {} | objects {}", secs / 60, secs % 60, e.activeScene(),
+                                   e.liveObjectCount());
+    // Money as the heads-up display shows it.
+    if (GameDataMgr* game = GameDataMgr::Instance) {
+        line += " | wallet " + BigData::FormatBigInteger(game->GetPlayerDollars(), true);
+        if (PLDataMgr* lines = PLDataMgr::Instance)
+            line += " | income " +
+                    BigData::FormatBigInteger(BigFromDouble(lines->GetAllLinesProfitForAWhile(60.0f, true)), true) +
+                    "/min";
+        line += fmt::format(" | diamonds {}", game->GetPlayerDiamonds());
+    }
+    return line;
 }

@@ -11,6 +11,10 @@ std::string& Override() {
     static std::string s;
     return s;
 }
+std::string WithoutTrailingSlash(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
 }  // namespace
 
 bool Application::runInBackground = false;
@@ -23,15 +27,14 @@ bool Screen::fullScreen = true;
 
 std::string Application::persistentDataPath() {
     if (!Override().empty()) return Override();
-    if (const char* w = std::getenv("WARDEN_DATA"); w && *w) return w;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/warden";
+    if (const char* w = std::getenv("WARDEN_DATA"); w && *w) return WithoutTrailingSlash(w);
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return WithoutTrailingSlash(x) + "/warden";
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/warden";
+    return WithoutTrailingSlash(home && *home ? home : ".") + "/.local/share/warden";
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {
-    Override() = path;
-    while (Override().size() > 1 && Override().back() == '/') Override().pop_back();
+    Override() = WithoutTrailingSlash(path);
 }
 
 void Application::EnsureDataFolder() {

@@ -75,6 +75,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;      // asked for destruction (effective at end of frame)
     bool removed_ = false;        // gone with its object; freed at the next compaction
+    bool hierarchyActive_ = true; // mirror of the object's flag, so the frame loop stays in the component
 };
 
 }  // namespace engine

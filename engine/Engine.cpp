@@ -87,6 +87,7 @@ size_t Engine::liveObjectCount() const {
 
 void Engine::RegisterComponent(Component* c, bool updates, bool lateUpdates) {
     c->serial_ = nextSerial_++;
+    c->hierarchyActive_ = c->gameObject_->activeInHierarchy_;
     all_.push_back(c);
     if (updates) updaters_.push_back(c);
     if (lateUpdates) lateUpdaters_.push_back(c);
@@ -134,6 +135,7 @@ void Engine::ActivationChanged(GameObject* root, bool) {
         bool now = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            for (auto& c : o->components_) c->hierarchyActive_ = now;
             flipped.emplace_back(o, now);
         }
     }
@@ -145,7 +147,9 @@ void Engine::ActivationChanged(GameObject* root, bool) {
             if (c->destroyed_) continue;
             if (now) {
                 if (!c->awoken_) {
+                    // Shown while a tree is being built: it awakes with that tree.
                     if (batchDepth_ == 0) AwakeComponent(c);
+                    else pendingAwake_.push_back(c);  // the batch's end awakes it
                 } else if (c->enabled_ && !c->enabledCalled_) {
                     c->enabledCalled_ = true;
                     GuardCall([c] { c->OnEnable(); });
@@ -167,6 +171,12 @@ void Engine::Step(int frames) {
     for (int i = 0; i < frames; ++i) RunFrame();
 }
 
+void Engine::SetFrameTime(float t) {
+    timeBase_ = time_;
+    frameBase_ = frameCount_;
+    frameTime_ = t;
+}
+
 void Engine::StepSeconds(double seconds) {
     double end = time_ + seconds - kTimeEpsilon;
     while (time_ < end) RunFrame();
@@ -183,12 +193,34 @@ void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 void Engine::PostHostMessage(std::function<void()> message) { hostMessages_.push_back(std::move(message)); }
 
+void Engine::RunStepList(const std::vector<Component*>& list, void (Component::*step)()) {
+    // One guard around the whole walk rather than one per call: after an exception the walk
+    // resumes with the next component. Components added meanwhile wait for the next frame.
+    const size_t n = list.size();
+    size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                Component* c = list[i];
+                if (!c || !c->started_ || !c->enabled_ || !c->hierarchyActive_) continue;
+                (c->*step)();
+            }
+        } catch (const std::exception& e) {
+            LogException(e.what());
+            ++i;
+        } catch (...) {
+            LogException("unknown exception");
+            ++i;
+        }
+    }
+}
+
 void Engine::RunFrame() {
     inFrame_ = true;
     ++frameCount_;
     deltaTime_ = frameTime_;
     // Time is kept as a product, not a running sum, so fixed-step waits land on exact frames.
-    time_ = static_cast<double>(frameCount_) * static_cast<double>(frameTime_);
+    time_ = timeBase_ + static_cast<double>(frameCount_ - frameBase_) * static_cast<double>(frameTime_);
     realTime_ += frameTime_;
     Clock::Tick(frameTime_);
 
@@ -200,21 +232,13 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Input);
     RunStarts();
 
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        GuardCall([c] { c->Update(); });
-    }
+    RunStepList(updaters_, &Component::Update);
 
     RunRoutines();
     RunInvokes();
     RunHooks(FramePhase::Tweens);
 
-    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        GuardCall([c] { c->LateUpdate(); });
-    }
+    RunStepList(lateUpdaters_, &Component::LateUpdate);
     RunHooks(FramePhase::AfterLateUpdate);
 
     ProcessDestroys();
@@ -230,26 +254,30 @@ void Engine::RunFrame() {
 
 void Engine::RunStarts() {
     // Components made during a start step get theirs after it, in the same phase.
+    // The three lists trade their storage, so components that wait (inactive ones) cost no
+    // allocation frame after frame.
     bool ranAny = true;
     while (ranAny && !pendingStart_.empty()) {
         ranAny = false;
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        std::vector<Component*> waiting;
-        for (Component* c : batch) {
+        startBatch_.clear();
+        startBatch_.swap(pendingStart_);
+        startWaiting_.clear();
+        for (Component* c : startBatch_) {
             if (!c || c->destroyed_ || c->started_) continue;
             if (!c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) {
-                waiting.push_back(c);
+                startWaiting_.push_back(c);
                 continue;
             }
             c->started_ = true;
             ranAny = true;
             GuardCall([c] { c->Start(); });
         }
-        waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-        std::sort(waiting.begin(), waiting.end(), [](Component* a, Component* b) { return a->serial_ < b->serial_; });
-        pendingStart_.swap(waiting);
+        startWaiting_.insert(startWaiting_.end(), pendingStart_.begin(), pendingStart_.end());
+        std::sort(startWaiting_.begin(), startWaiting_.end(),
+                  [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+        pendingStart_.swap(startWaiting_);
     }
+    startBatch_.clear();
 }
 
 // ---------------------------------------------------------------- routines
@@ -283,7 +311,10 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
 
 bool Engine::Resume(RoutineSlot& slot) {
     slot.running = true;
-    slot.handle.resume();
+    {
+        GameCodeScope scope;
+        slot.handle.resume();
+    }
     slot.running = false;
     auto& promise = slot.handle.promise();
     if (slot.state->stopped || slot.handle.done()) {
@@ -339,7 +370,11 @@ void Engine::RunRoutines() {
             continue;
         }
         bool ready = false;
-        GuardCall([&] { ready = WaitSatisfied(*slot); });
+        // A condition that throws ends its routine, as an exception in the routine itself would.
+        if (!GuardCall([&] { ready = WaitSatisfied(*slot); })) {
+            FinishRoutine(*slot);
+            continue;
+        }
         if (ready) Resume(*slot);
     }
     if (needsCompact_) {
@@ -517,7 +552,9 @@ void Engine::RequestSceneLoad(const std::string& name) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
-    if (inFrame_) pendingScene_ = name;
+    // At once only when no game code is running (boot, tests between frames); otherwise the
+    // objects that code is using stay until the end of the frame.
+    if (inFrame_ || batchDepth_ > 0 || gameCodeDepth_ > 0) pendingScene_ = name;
     else SwitchScene(name);
 }
 
@@ -598,12 +635,12 @@ GameObject* Engine::MakeObject(const std::string& name, Transform* parent, bool 
     auto owned = std::unique_ptr<GameObject>(new GameObject(name, ui));
     GameObject* o = e.AdoptObject(std::move(owned));
     Transform* t = o->transform();
-    e.RegisterComponent(t, false, false);
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
         o->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
+    e.RegisterComponent(t, false, false);
     return o;
 }
 

@@ -44,7 +44,7 @@ public:
     void Step(int frames = 1);
     void StepSeconds(double seconds);  // runs frames until that much game time has passed
     float frameTime() const { return frameTime_; }
-    void SetFrameTime(float t) { frameTime_ = t; }
+    void SetFrameTime(float t);  // game time goes on from where it is
 
     // Application notices, delivered at once to every live component.
     void SetFocus(bool hasFocus);
@@ -61,6 +61,7 @@ public:
     static bool Guard(const std::function<void()>& call);
     template <class F>
     static bool GuardCall(F&& f) {
+        GameCodeScope scope;
         try {
             f();
             return true;
@@ -75,6 +76,9 @@ public:
     // World.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t liveObjectCount() const;
+    // Components visited by the per-frame steps: only classes that override them are listed.
+    size_t updaterCount() const { return updaters_.size(); }
+    size_t lateUpdaterCount() const { return lateUpdaters_.size(); }
     void BeginBatch();
     void EndBatch();
 
@@ -100,6 +104,16 @@ private:
     struct RoutineSlot;
     struct InvokeSlot;
 
+    // Counts the calls into game code in progress: while one runs, a scene switch waits for the
+    // end of the frame instead of freeing the objects that code is still using.
+    static inline int gameCodeDepth_ = 0;
+    struct GameCodeScope {
+        GameCodeScope() { ++gameCodeDepth_; }
+        ~GameCodeScope() { --gameCodeDepth_; }
+        GameCodeScope(const GameCodeScope&) = delete;
+        GameCodeScope& operator=(const GameCodeScope&) = delete;
+    };
+
     static void LogException(const char* what);
     static GameObject* MakeObject(const std::string& name, Transform* parent, bool ui);
 
@@ -109,6 +123,7 @@ private:
     void ActivationChanged(GameObject* root, bool wasActive);
     void RunFrame();
     void RunStarts();
+    void RunStepList(const std::vector<Component*>& list, void (Component::*step)());
     void RunRoutines();
     void RunInvokes();
     void RunHooks(FramePhase phase);
@@ -132,6 +147,10 @@ private:
     float frameTime_;
     float deltaTime_ = 0.0f;
     double time_ = 0.0;
+    // Game time is timeBase_ + (frameCount_ - frameBase_) * frameTime_: a product, not a running
+    // sum, rebased when the frame time changes.
+    double timeBase_ = 0.0;
+    int64_t frameBase_ = 0;
     double realTime_ = 0.0;
     int64_t frameCount_ = 0;
     uint64_t nextSerial_ = 1;
@@ -143,6 +162,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_, startWaiting_;  // kept between frames: no allocation per frame
     std::vector<Component*> pendingAwake_;
     int batchDepth_ = 0;
     bool needsCompact_ = false;

@@ -14,9 +14,16 @@ std::string Demangle(const char* mangled) {
     char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string s = (status == 0 && d) ? d : mangled;
     std::free(d);
-    const std::string ns = "engine::";
-    if (s.rfind(ns, 0) == 0) s.erase(0, ns.size());
-    return s;
+    // Drop every enclosing namespace or class ("(anonymous namespace)::", "engine::"), but
+    // not the qualifiers inside template arguments.
+    size_t cut = 0;
+    int depth = 0;
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] == '<' || s[i] == '(') ++depth;
+        else if (s[i] == '>' || s[i] == ')') --depth;
+        else if (depth == 0 && s[i] == ':' && s[i + 1] == ':') cut = i + 2;
+    }
+    return s.substr(cut);
 }
 }  // namespace
 

@@ -22,7 +22,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint64_t GetInstanceID() const { return id_; }
-    // The class name as text, without the engine's namespace ("GameDataMgr", "Transform").
+    // The class name as text, without any namespace ("GameDataMgr", "Transform").
     const std::string& TypeName() const;
 
     std::weak_ptr<const char> LifeToken() const { return token_; }

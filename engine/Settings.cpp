@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
 #include "engine/FileUtil.h"
 
 namespace engine {
@@ -27,9 +29,11 @@ Store& S() {
 void EnsureLoaded() {
     if (!S().loaded) Settings::Load();
 }
+double RealTimeNow() { return Engine::Exists() ? Engine::Current().realTime() : S().lastRealTime; }
 void Changed() {
+    // Timed from the first unsaved change: a key written every frame is still saved each second.
+    if (!S().dirty) S().changedAt = RealTimeNow();
     S().dirty = true;
-    S().changedAt = S().lastRealTime;
 }
 }  // namespace
 
@@ -47,7 +51,8 @@ void Settings::Load() {
         for (auto& [k, v] : j.items()) {
             const std::string type = v.at("t").get<std::string>();
             if (type == "i") s.values[k] = v.at("v").get<int>();
-            else if (type == "f") s.values[k] = v.at("v").get<float>();
+            // A float JSON cannot hold (NaN, infinity) is written as null.
+            else if (type == "f") s.values[k] = v.at("v").is_null() ? NAN : v.at("v").get<float>();
             else if (type == "s") s.values[k] = v.at("v").get<std::string>();
         }
     } catch (const std::exception& e) {
@@ -80,6 +85,7 @@ void Settings::Save() {
     std::string err = WriteFileAtomically(FilePath(), j.dump());
     if (!err.empty()) {
         Debug::LogError("settings: " + err);
+        s.changedAt = RealTimeNow();  // try again a second later, not every frame
         return;
     }
     s.dirty = false;

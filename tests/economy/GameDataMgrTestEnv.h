@@ -1,0 +1,102 @@
+#pragma once
+// Shared by the game-data tests: save files on disk, a recorder of the economy's broadcasts, and
+// the stand-ins of the panel manager and heads-up display placed beside the "Game" scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/EventCenter.h"
+#include "core/UIManager.h"
+#include "economy/GameDataMgr.h"
+#include "economy/PLDataMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "tests/support/Harness.h"
+#include "ui/MainPanel.h"
+
+namespace gdtest {
+
+inline std::string SavePath(const Harness& h, const std::string& file) { return h.dataDir() + "/GameData/" + file; }
+
+inline bool SaveExists(const Harness& h, const std::string& file) {
+    return std::filesystem::exists(SavePath(h, file));
+}
+
+inline void WriteSave(const Harness& h, const std::string& file, const std::string& text) {
+    std::filesystem::create_directories(h.dataDir() + "/GameData");
+    std::ofstream(SavePath(h, file), std::ios::binary) << text;
+}
+
+inline nlohmann::ordered_json ReadSave(const Harness& h, const std::string& file) {
+    std::ifstream in(SavePath(h, file), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::ordered_json::parse(text.str());
+}
+
+inline void CompleteGuide() { engine::Settings::SetInt("UserGuideComplete", 1); }
+
+// What the economy broadcast, in order. Listens from its construction until the engine resets.
+struct Broadcasts {
+    std::vector<BigInteger> dollars;
+    std::vector<int> diamonds;
+    std::vector<int> gateBuilds;
+    std::vector<int> reconstructs;
+    std::vector<std::pair<int, int>> gateLvUps;
+    int intakeChanges = 0;
+
+    Broadcasts() { Listen(); }
+    // Again after a relaunch, which starts with an empty event table.
+    void Listen() {
+        EventCenter::AddListener(EventDefine::PlayerDollarsChange, CallBack<BigInteger>(this, &Broadcasts::OnDollars));
+        EventCenter::AddListener(EventDefine::PlayerDiamondsChange, CallBack<int>(this, &Broadcasts::OnDiamonds));
+        EventCenter::AddListener(EventDefine::GateBuild, CallBack<int>(this, &Broadcasts::OnGateBuild));
+        EventCenter::AddListener(EventDefine::JailReconstruct, CallBack<int>(this, &Broadcasts::OnReconstruct));
+        EventCenter::AddListener(EventDefine::GateLvUp, CallBack<int, int>(this, &Broadcasts::OnGateLvUp));
+        EventCenter::AddListener(EventDefine::PrisonerComeSpeedChange, CallBack<>(this, &Broadcasts::OnIntake));
+    }
+    void OnDollars(const BigInteger& v) { dollars.push_back(v); }
+    void OnDiamonds(int v) { diamonds.push_back(v); }
+    void OnGateBuild(int n) { gateBuilds.push_back(n); }
+    void OnReconstruct(int lv) { reconstructs.push_back(lv); }
+    void OnGateLvUp(int gate, int lv) { gateLvUps.emplace_back(gate, lv); }
+    void OnIntake() { ++intakeChanges; }
+};
+
+// The panel manager and heads-up display are not part of the scene yet: tests that look at the
+// calls into them put stand-ins beside it, kept across the scene load. Panels the manager is asked
+// for are registered as templates named after their path.
+struct Interface {
+    UIManager* ui = nullptr;
+    MainPanel* hud = nullptr;
+
+    Interface() {
+        engine::GameObject* root = engine::GameObject::Create("UIManager");
+        engine::DontDestroyOnLoad(root);
+        ui = root->AddComponent<UIManager>();
+        ui->system = engine::GameObject::Create("System", root->transform())->transform();
+        ui->mid = engine::GameObject::Create("Mid", root->transform())->transform();
+        engine::GameObject* hudObject = engine::GameObject::Create("MainPanel");
+        engine::DontDestroyOnLoad(hudObject);
+        hud = hudObject->AddComponent<MainPanel>();
+    }
+
+    static void RegisterPanel(const std::string& path) {
+        engine::Resources::RegisterTemplate(path, [path] { return engine::GameObject::CreateUI(path); });
+    }
+    // The panels opened on the system layer, by template path.
+    std::vector<std::string> SystemPanels() const {
+        std::vector<std::string> names;
+        for (engine::Transform* child : ui->system->children()) names.push_back(child->gameObject()->name);
+        return names;
+    }
+};
+
+}  // namespace gdtest

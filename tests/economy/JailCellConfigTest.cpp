@@ -1,0 +1,31 @@
+#include "economy/JailCellConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(JailCellConfigTest, CapacityByCellLevel) {
+    const std::vector<int> expected{2,  4,  10, 12,  18,  24,  30,  42,  54,  60,  66,  72,  78,  84,  86,  96,
+                                    102, 108, 114, 120, 126, 132, 138, 144, 150, 156, 162, 168, 174, 180, 186, 192};
+    const auto& cap = JailCellConfig::maxPrisonerNum();
+    EXPECT_EQ(std::vector<int>(cap.begin(), cap.end()), expected);
+    EXPECT_EQ(cap.front(), 2);
+    EXPECT_EQ(cap.back(), 192);
+}
+
+TEST(JailCellConfigTest, UpgradePrices) {
+    const std::vector<double> expected{
+        50,    75,    250,   1000,  5000,  100000, 20000000, 30000000000, 1900000000000, 4000000000000,
+        4E+13, 3E+14, 1E+15, 5E+15, 4E+18, 4E+21,  1E+22,    5E+24,       1.6E+28,       1.6E+32,
+        1.6E+36, 3.2E+36, 6.4E+36, 1.28E+37, 2.56E+37, 5.12E+37, 1.024E+38, 2.048E+38, 4.096E+38, 8.192E+38,
+        1.6384E+39};
+    const auto& cost = JailCellConfig::upgradeCost();
+    EXPECT_EQ(std::vector<double>(cost.begin(), cost.end()), expected);
+    // One price per step 0 -> 1 .. 30 -> 31: the top level has none.
+    EXPECT_EQ(cost.size() + 1, JailCellConfig::maxPrisonerNum().size());
+    EXPECT_EQ(cost[30], 1.6384E+39);
+}
+
+}  // namespace

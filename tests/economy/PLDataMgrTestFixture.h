@@ -1,0 +1,138 @@
+#pragma once
+// A real "Game" scene for the line-data manager, with recorders of what it broadcasts.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/CallBack.h"
+#include "core/EventCenter.h"
+#include "core/UIManager.h"
+#include "economy/GameDataMgr.h"
+#include "economy/PLDataMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "tests/support/Harness.h"
+#include "ui/MainPanel.h"
+#include "ui/WecPanel.h"
+
+// What the line-data manager told everybody, in order.
+struct LineEvents {
+    std::vector<int> built, maxLine, minLine;
+    std::vector<double> perMin;
+    std::vector<BigInteger> wallet;
+
+    void OnBuilt(int n) { built.push_back(n); }
+    void OnMax(int n) { maxLine.push_back(n); }
+    void OnMin(int n) { minLine.push_back(n); }
+    void OnPerMin(double v) { perMin.push_back(v); }
+    void OnWallet(const BigInteger& v) { wallet.push_back(v); }
+
+    void Listen() {
+        EventCenter::AddListener(EventDefine::PLLineBuild, CallBack<int>(this, &LineEvents::OnBuilt));
+        EventCenter::AddListener(EventDefine::PLMaxProfitLineChange, CallBack<int>(this, &LineEvents::OnMax));
+        EventCenter::AddListener(EventDefine::PLMinProfitLineChange, CallBack<int>(this, &LineEvents::OnMin));
+        EventCenter::AddListener(EventDefine::PlayerDollarsPerMinChange, CallBack<double>(this, &LineEvents::OnPerMin));
+        EventCenter::AddListener(EventDefine::PlayerDollarsChange, CallBack<BigInteger>(this, &LineEvents::OnWallet));
+    }
+    void Clear() { *this = LineEvents(); }
+};
+
+// A test name from a case's description: letters and digits, words joined by capitals.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+class PLDataMgrFixture : public ::testing::Test {
+protected:
+    explicit PLDataMgrFixture(HarnessOptions options = {}) : h(options) { RegisterWecPanel(); }
+
+    // The welcome-back panel's template, when the content does not bring one yet.
+    static void RegisterWecPanel() {
+        if (engine::Resources::HasTemplate("UI/WecPanel")) return;
+        engine::Resources::RegisterTemplate("UI/WecPanel", [] {
+            engine::GameObject* o = engine::GameObject::CreateUI("WecPanel");
+            o->AddComponent<WecPanel>();
+            return o;
+        });
+    }
+
+    // A player past the tutorial (or a new one), on whatever save files the folder holds.
+    void StartGame(bool guideComplete = true) {
+        if (guideComplete) engine::Settings::SetInt("UserGuideComplete", 1);
+        h.LoadScene("Game");
+        AddPanelsIfMissing();
+        h.Step();
+        ev.Listen();
+    }
+    void Relaunch(bool guideComplete = true) {
+        h.Relaunch();
+        RegisterWecPanel();
+        StartGame(guideComplete);
+    }
+
+    // The interface root and the heads-up display the economy writes to, when the scene does
+    // not hold them yet.
+    static void AddPanelsIfMissing() {
+        if (!UIManager::Instance) {
+            engine::GameObject* ui = engine::GameObject::CreateUI("UIManager");
+            UIManager* m = ui->AddComponent<UIManager>();
+            m->mid = engine::GameObject::CreateUI("Mid", ui->transform())->transform();
+        }
+        if (!MainPanel::Instance) {
+            engine::GameObject* o = engine::GameObject::CreateUI("MainPanel");
+            MainPanel* p = o->AddComponent<MainPanel>();
+            engine::GameObject* icon = engine::GameObject::CreateUI("ResearchIcon", o->transform());
+            icon->SetActive(false);
+            p->ResearchIcon = icon;
+        }
+    }
+
+    PLDataMgr& pl() { return *PLDataMgr::Instance; }
+    GameDataMgr& gd() { return *GameDataMgr::Instance; }
+    BigInteger Wallet() { return gd().GetPlayerDollars(); }
+    void Give(const char* amount) { gd().AddPlayerDollars(BigInteger(amount)); }
+
+    // Builds lines 0..last in order with money enough; the renovation level is raised only
+    // while building, so incomes carry no renovation factor.
+    void BuildUpTo(int last) {
+        const int keep = gd().data.jailItem->jailConstructLv;
+        gd().data.jailItem->jailConstructLv = 5;
+        Give("1000000000000000000000000000000000000000000000000");
+        for (int n = 0; n <= last; ++n) EXPECT_TRUE(pl().BuildAProductLine(n)) << "line " << n;
+        gd().data.jailItem->jailConstructLv = keep;
+        pl().refreshProfitForAllLines();
+    }
+
+    std::string SavePath(const std::string& name) const { return h.dataDir() + "/GameData/" + name; }
+    void WriteSave(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(h.dataDir() + "/GameData");
+        std::ofstream(SavePath(name)) << text;
+    }
+    std::string ReadSave(const std::string& name) const {
+        std::ifstream in(SavePath(name));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    LineEvents ev;  // outlives the engine, whose reset forgets every listener
+    Harness h;
+};
