@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -10,7 +11,6 @@ std::string& Override() {
     static std::string s;
     return s;
 }
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 }  // namespace
 
 bool Application::runInBackground = false;
@@ -19,6 +19,7 @@ SystemLanguage Application::systemLanguage = Application::SystemLanguageFromLoca
 int QualitySettings::vSyncCount = 1;
 int Screen::width = 1080;
 int Screen::height = 2160;
+bool Screen::fullScreen = true;
 
 std::string Application::persistentDataPath() {
     if (!Override().empty()) return Override();
@@ -43,20 +44,35 @@ SystemLanguage Application::SystemLanguageFromLocale() {
     for (const char* v : vars) {
         const char* val = std::getenv(v);
         if (!val || !*val) continue;
-        std::string_view s(val);
-        if (StartsWith(s, "zh_TW") || StartsWith(s, "zh_HK") || StartsWith(s, "zh-Hant")) return SystemLanguage::ChineseTraditional;
-        if (StartsWith(s, "zh")) return SystemLanguage::ChineseSimplified;
-        if (StartsWith(s, "ja")) return SystemLanguage::Japanese;
-        if (StartsWith(s, "ko")) return SystemLanguage::Korean;
-        if (StartsWith(s, "en") || s == "C" || s == "POSIX" || StartsWith(s, "C.")) return SystemLanguage::English;
-        return SystemLanguage::Other;
+        return SystemLanguageFromLocaleName(val);
     }
     return SystemLanguage::English;
 }
 
-void Screen::SetResolution(int w, int h, bool) {
+SystemLanguage Application::SystemLanguageFromLocaleName(std::string_view locale) {
+    // Lower case, '-' as '_', without the encoding and modifier ("zh_cn", "zh_hant_tw").
+    std::string s;
+    for (char c : locale) {
+        if (c == '.' || c == '@') break;
+        s += c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    auto lang = s.substr(0, s.find('_'));
+    if (lang == "zh") {
+        if (s.find("hans") != std::string::npos) return SystemLanguage::ChineseSimplified;
+        bool traditional = s.find("hant") != std::string::npos || s.find("_tw") != std::string::npos ||
+                           s.find("_hk") != std::string::npos || s.find("_mo") != std::string::npos;
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    if (lang == "ja") return SystemLanguage::Japanese;
+    if (lang == "ko") return SystemLanguage::Korean;
+    if (lang == "en" || lang == "c" || lang == "posix" || lang.empty()) return SystemLanguage::English;
+    return SystemLanguage::Other;
+}
+
+void Screen::SetResolution(int w, int h, bool full) {
     width = w;
     height = h;
+    fullScreen = full;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Application-wide state that the game reads or sets: the data folder, background running,
 // frame-rate and display settings (plain state headless), the system language.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     static int targetFrameRate;
     static SystemLanguage systemLanguage;
     static SystemLanguage SystemLanguageFromLocale();  // from LC_ALL / LC_MESSAGES / LANG
+    // "zh_CN.UTF-8", "zh-Hans", "zh_TW", "ja_JP", "en_US", "C" ... (case and - or _ as written)
+    static SystemLanguage SystemLanguageFromLocaleName(std::string_view locale);
 };
 
 class QualitySettings {
@@ -28,8 +31,10 @@ public:
 
 class Screen {
 public:
+    // The render size; SetResolution changes it, as on a phone.
     static int width;
     static int height;
+    static bool fullScreen;
     static void SetResolution(int w, int h, bool fullScreen);
 };
 

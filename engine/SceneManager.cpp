@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/EngineSystem.h"
+#include "engine/loading/AsyncLoader.h"
 
 namespace engine {
 namespace {
@@ -21,5 +24,18 @@ const SceneManager::Builder* SceneManager::GetBuilder(const std::string& name) {
 void SceneManager::LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
 std::string SceneManager::GetActiveSceneName() { return Engine::Current().activeScene(); }
 void SceneManager::Clear() { Scenes().clear(); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    EngineSystem<AsyncLoader>().AddScene(op, name);
+    return op;
+}
+
+void SceneManager::SetLoadFrames(int frames) { EngineSystem<AsyncLoader>().sceneFrames = frames < 1 ? 1 : frames; }
+int SceneManager::LoadFrames() { return EngineSystem<AsyncLoader>().sceneFrames; }
 
 }  // namespace engine
