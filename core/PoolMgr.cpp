@@ -9,9 +9,12 @@
 
 namespace {
 void Tell(engine::GameObject* go, void (IPoolable::*message)()) {
+    // Walked in place (spawning is frequent); by index, since a receiver may add components.
     // A receiver that fails ends only its own handler.
-    for (IPoolable* receiver : go->GetComponents<IPoolable>())
-        engine::Engine::GuardCall([&] { (receiver->*message)(); });
+    const auto& components = go->components();
+    for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i)
+        if (auto* receiver = dynamic_cast<IPoolable*>(components[i].get()))
+            engine::Engine::GuardCall([&] { (receiver->*message)(); });
 }
 
 engine::GameObject* Build(const engine::Resources::TemplateBuilder& prefab) {

@@ -43,8 +43,14 @@ public:
     }
 
 private:
+    // Background work runs on the MonoMgr host, so it outlives the scene that asked for it.
     static void StartLoad(engine::Routine routine);
     template <class T>
-    static engine::Routine LoadingAsync(std::string name, std::function<void(ResHandle<T>)> callback);
+    static engine::Routine LoadingAsync(std::string name, std::function<void(ResHandle<T>)> callback) {
+        std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(name);
+        co_yield engine::WaitForAsync(request);
+        if constexpr (std::is_same_v<T, engine::GameObject>) callback(request->Instantiate());
+        else callback(request->template Get<T>());
+    }
     static engine::Routine LoadingAll(std::string path, std::function<void(float)> callback);
 };
