@@ -23,6 +23,9 @@ void MonoController::Update() {
 
 MonoMgr::MonoMgr() {
     engine::GameObject* host = engine::GameObject::Create("MonoController");
+    // Kept at once, not only at its start step: a first use in the frame of a scene switch
+    // would otherwise lose the host before it ever started.
+    engine::DontDestroyOnLoad(host);
     controller = host->AddComponent<MonoController>();
 }
 

@@ -71,6 +71,27 @@ TEST(Services, RunnersSurviveSceneLoadsWithTheirRoutines) {
     EXPECT_EQ(task, 4);
 }
 
+TEST(Services, MonoHostMadeInTheFrameOfASceneSwitchSurvivesIt) {
+    Harness h;
+    engine::SceneManager::RegisterScene("A", [] {});
+    engine::SceneManager::RegisterScene("B", [] {});
+    h.LoadScene("A");
+    struct Switcher : engine::Component {
+        void Update() override {
+            MonoMgr::getInstance();
+            engine::SceneManager::LoadScene("B");
+            SetEnabled(false);
+        }
+    };
+    engine::GameObject::Create("switcher")->AddComponent<Switcher>();
+    h.Step(2);
+    Counter c;
+    MonoMgr::getInstance()->AddUpdateListener(UpdateAction(&c, &Counter::Tick));
+    h.Step(1);
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_EQ(h.ErrorCount(), 0u);
+}
+
 TEST(Services, CallbackFormCallsOnceWithLastYieldAndStopPreventsIt) {
     Harness h;
     int seen = 0, calls = 0;
