@@ -17,6 +17,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
+    bool was = isOn_;
     isOn_ = on;
     ToggleGroup* g = group_.get();
     if (g && g->isActiveAndEnabled() && IsActive()) {
@@ -27,7 +28,8 @@ void Toggle::Set(bool on, bool notify) {
         }
     }
     ShowMark();
-    if (notify) onValueChanged.Invoke(isOn_);
+    // Switching off the one a group keeps on changes nothing, and tells nobody.
+    if (notify && isOn_ != was) onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::ShowMark() {

@@ -55,16 +55,13 @@ inline engine::Button* MakeButton(const std::string& name, GameObject* parent, g
     return b;
 }
 
-// Writes "tag:event" into a shared log for every UI event it hears.
+// Writes "tag:event" into a shared log for every pointer event it hears.
 class Probe : public engine::Component,
               public engine::IPointerDownHandler,
               public engine::IPointerUpHandler,
               public engine::IPointerClickHandler,
               public engine::IPointerEnterHandler,
-              public engine::IPointerExitHandler,
-              public engine::IBeginDragHandler,
-              public engine::IDragHandler,
-              public engine::IEndDragHandler {
+              public engine::IPointerExitHandler {
 public:
     Probe(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     void OnPointerDown(PointerEventData&) override { Note("down"); }
@@ -72,14 +69,25 @@ public:
     void OnPointerClick(PointerEventData&) override { Note("click"); }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
+
+protected:
+    void Note(const char* what) { log_->push_back(tag_ + ":" + what); }
+
+private:
+    std::vector<std::string>* log_;
+    std::string tag_;
+};
+
+// A probe that also takes drags.
+class DragProbe : public Probe,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    using Probe::Probe;
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
-
-private:
-    void Note(const char* what) { log_->push_back(tag_ + ":" + what); }
-    std::vector<std::string>* log_;
-    std::string tag_;
 };
 
 // Only click and down, for objects that should take nothing else.

@@ -161,6 +161,43 @@ TEST_F(UiLayout, ZeroOffsetsStretchAPanelOverItsParent) {
     EXPECT_EQ(rt->offsetMax(), glm::vec2(0.0f));
 }
 
+TEST_F(UiLayout, PanelFieldsWrittenTogetherFillALayerWithAnyPivot) {
+    // Placement by plain fields in one go (local position, then offsets as size and position).
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* layer = MakeBox("System", canvas, {540, 1080}, {1080, 2160});
+    layer->rectTransform()->pivot = {0.0f, 0.0f};
+    layer->rectTransform()->anchoredPosition = {0.0f, 0.0f};
+    h.Step();
+    GameObject* panel = GameObject::CreateUI("Panel");
+    panel->rectTransform()->anchorMin = glm::vec2(0.0f);
+    panel->rectTransform()->anchorMax = glm::vec2(1.0f);
+    panel->rectTransform()->anchoredPosition = {33, 44};
+    panel->rectTransform()->sizeDelta = {-10, -10};
+    panel->rectTransform()->screenRect();  // laid out once, at the top of the scene
+    panel->transform()->SetParent(layer->transform(), false);
+    panel->transform()->localPosition = glm::vec3(0.0f);
+    panel->transform()->localScale = glm::vec3(1.0f);
+    panel->rectTransform()->sizeDelta = glm::vec2(0.0f);
+    panel->rectTransform()->anchoredPosition = glm::vec2(0.0f);
+    ExpectRect(panel->rectTransform()->screenRect(), 0, 0, 1080, 2160, "panel on a layer pivoted at its corner");
+}
+
+TEST_F(UiLayout, CopyLaidOverAWidgetLandsOnIt) {
+    // A guide builds a copy of a button and lays it over the real one in the same frame, by the
+    // real one's world position seen from the copy's parent.
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeBox("Panel", canvas, {300, 700}, {500, 500});
+    GameObject* real = MakeBox("Upgrade", panel, {400, 100}, {120, 60});
+    GameObject* guide = MakeCanvas("Guide", 10);
+    GameObject* frame = MakeBox("Frame", guide, {700, 1500}, {300, 300});
+    GameObject* copy = MakeBox("Copy", frame, {20, 20}, {120, 60});  // where the template put it
+    glm::vec3 world = real->transform()->position();
+    copy->transform()->localPosition = frame->transform()->InverseTransformPoint(world);
+    ExpectRect(copy->rectTransform()->screenRect(), 50 + 400 - 60, 450 + 100 - 30, 120, 60, "copy over the button");
+    h.Step();
+    ExpectRect(copy->rectTransform()->screenRect(), 390, 520, 120, 60, "and it stays there");
+}
+
 TEST_F(UiLayout, VerticalListGrowsWithItsRows) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* list = MakeBox("List", canvas, {540, 1080}, {300, 10});
