@@ -37,4 +37,18 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, glm
     return rect->rect().Contains(local);
 }
 
+Rect RectTransformUtility::CalculateRelativeRectTransformBounds(RectTransform* root, RectTransform* child) {
+    if (!root || !child) return Rect();
+    glm::vec3 corners[4];
+    child->GetWorldCorners(corners);
+    glm::mat4 toRoot = glm::inverse(root->localToWorldMatrix());
+    glm::vec2 lo(toRoot * glm::vec4(corners[0], 1.0f)), hi = lo;
+    for (int i = 1; i < 4; ++i) {
+        glm::vec2 p(toRoot * glm::vec4(corners[i], 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
 }  // namespace engine

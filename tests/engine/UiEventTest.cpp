@@ -6,6 +6,8 @@
 #include "engine/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
@@ -261,6 +263,24 @@ TEST_F(UiEvents, HoldKeepsTheFingerDownForTheTimeGiven) {
     EXPECT_FALSE(p->down);
     EXPECT_NEAR(p->held, 2.5f, 1e-4);
     EXPECT_EQ(p->clicks, 1);
+}
+
+TEST_F(UiEvents, EventTriggerCallsItsEntriesAndTakesTheDrag) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* view = MakeImage("View", canvas, kMid, {1080, 2160});
+    view->AddComponent<ScrollRect>();
+    std::vector<std::string> log;
+    view->AddComponent<DragProbe>(&log, "view");
+    auto* trigger = MakeImage("TouchArea", view, {540, 1080}, {1080, 2160})->AddComponent<EventTrigger>();
+    int touched = 0;
+    trigger->On(EventTriggerType::PointerClick).AddPersistentListener([&](BaseEventData&) { ++touched; });
+    trigger->On(EventTriggerType::PointerDown).AddListener([&](BaseEventData& d) {
+        EXPECT_NE(dynamic_cast<PointerEventData*>(&d), nullptr);
+    });
+    ui.TapAt(kMid);
+    EXPECT_EQ(touched, 1);
+    ui.Drag(kMid, kMid + glm::vec2(0, 100), 5);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "view:begin"), 0) << "the trigger takes the drag itself";
 }
 
 TEST_F(UiEvents, PointerOverUiFollowsTheFinger) {

@@ -196,6 +196,9 @@ TEST_F(UiLayout, CopyLaidOverAWidgetLandsOnIt) {
     ExpectRect(copy->rectTransform()->screenRect(), 50 + 400 - 60, 450 + 100 - 30, 120, 60, "copy over the button");
     h.Step();
     ExpectRect(copy->rectTransform()->screenRect(), 390, 520, 120, 60, "and it stays there");
+    // The copy as the guide's frame sees it (a hole cut over it is measured this way).
+    Rect rel = RectTransformUtility::CalculateRelativeRectTransformBounds(frame->rectTransform(), copy->rectTransform());
+    ExpectRect(rel, 390 - 700, 520 - 1500, 120, 60, "relative to the frame's pivot");
 }
 
 TEST_F(UiLayout, VerticalListGrowsWithItsRows) {
