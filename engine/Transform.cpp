@@ -89,18 +89,33 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::SyncUi() const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->isRect_) {
+            static_cast<RectTransform*>(const_cast<Transform*>(t))->SyncLayout();
+            return;
+        }
+}
+
+glm::mat4 Transform::WorldMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::toMat4(localRotation) *
                   glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    return parent_ ? parent_->WorldMatrix() * m : m;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    SyncUi();
+    return WorldMatrix();
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    SyncUi();
+    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    SyncUi();
+    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
