@@ -184,11 +184,15 @@ void Engine::StepSeconds(double seconds) {
 
 void Engine::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) GuardCall(list[i]);
+    // Each hook is held by a shared handle while it runs: a hook may add hooks to its own phase.
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<const std::function<void()>> hook = list[i];
+        GuardCall(*hook);
+    }
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+    hooks_[static_cast<int>(phase)].push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
 }
 
 void Engine::PostHostMessage(std::function<void()> message) { hostMessages_.push_back(std::move(message)); }

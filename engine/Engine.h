@@ -177,7 +177,7 @@ private:
     std::vector<std::unique_ptr<InvokeSlot>> invokes_;
 
     std::vector<std::function<void()>> hostMessages_;
-    std::vector<std::function<void()>> hooks_[5];
+    std::vector<std::shared_ptr<const std::function<void()>>> hooks_[5];
 };
 
 class Time {

@@ -424,3 +424,18 @@ TEST_F(Lifecycle, HostMessagesAreGuardedOneByOne) {
 }
 
 }  // namespace
+
+TEST(FrameHooks, AHookMayAddHooksToItsOwnPhase) {
+    Harness h;
+    int added = 0, ran = 0;
+    h.engine().AddPhaseHook(engine::FramePhase::Input, [&] {
+        // Enough new hooks to move the list while this one runs.
+        if (added < 64) {
+            for (int i = 0; i < 16; ++i, ++added) h.engine().AddPhaseHook(engine::FramePhase::Input, [&ran] { ++ran; });
+        }
+    });
+    h.Step(1);
+    EXPECT_EQ(added, 16);
+    EXPECT_EQ(ran, 16);  // added hooks join the same walk
+    EXPECT_EQ(h.ErrorCount(), 0u);
+}
