@@ -477,23 +477,26 @@ void DontDestroyOnLoad(GameObject* object) {
     object->transform()->root()->gameObject()->keepOnLoad_ = true;
 }
 
+void Engine::RunDestroySteps(Component* c) {
+    // Its routines and delayed calls end first; the destruction step only follows a creation step.
+    StopRoutinesOf(c);
+    CancelInvokes(c, nullptr);
+    if (!c->awoken_) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        GuardCall([c] { c->OnDisable(); });
+    }
+    GuardCall([c] { c->OnDestroy(); });
+}
+
 void Engine::DestroyTree(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* o : tree) {
         o->destroyed_ = true;
         for (auto& cp : o->components_) {
-            Component* c = cp.get();
-            c->destroyed_ = true;
-            StopRoutinesOf(c);
-            CancelInvokes(c, nullptr);
-            if (c->awoken_) {
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    GuardCall([c] { c->OnDisable(); });
-                }
-                GuardCall([c] { c->OnDestroy(); });
-            }
+            cp->destroyed_ = true;
+            RunDestroySteps(cp.get());
         }
     }
     // Handlers ran with the whole tree still intact; it is freed when the lists are compacted.
@@ -517,15 +520,7 @@ void Engine::ProcessDestroys() {
             bool owned = false;
             for (auto& cp : o->components_) owned |= cp.get() == c;
             if (!owned) continue;
-            StopRoutinesOf(c);
-            CancelInvokes(c, nullptr);
-            if (c->awoken_) {
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    GuardCall([c] { c->OnDisable(); });
-                }
-                GuardCall([c] { c->OnDestroy(); });
-            }
+            RunDestroySteps(c);
             for (auto* list : {&all_, &updaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_})
                 std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
             std::erase_if(o->components_, [c](const auto& p) { return p.get() == c; });

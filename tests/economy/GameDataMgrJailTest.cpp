@@ -12,18 +12,7 @@ using gdtest::Interface;
 
 namespace {
 
-class GameDataMgrJail : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gdtest::CompleteGuide();
-        h.LoadScene("Game");
-        h.Step();
-        mgr = GameDataMgr::Instance;
-        ASSERT_NE(mgr, nullptr);
-    }
-    Harness h;
-    GameDataMgr* mgr = nullptr;
-};
+class GameDataMgrJail : public gdtest::ReturningGame {};
 
 TEST_F(GameDataMgrJail, IntakeWithAndWithoutAPrisonEvent) {
     struct Case {

@@ -14,18 +14,7 @@ namespace {
 
 const JailTask& Task(int id) { return TaskConfig::tasks()[static_cast<size_t>(id)]; }
 
-class GameDataMgrTasks : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gdtest::CompleteGuide();
-        h.LoadScene("Game");
-        h.Step();
-        mgr = GameDataMgr::Instance;
-        ASSERT_NE(mgr, nullptr);
-    }
-    Harness h;
-    GameDataMgr* mgr = nullptr;
-};
+class GameDataMgrTasks : public gdtest::ReturningGame {};
 
 TEST_F(GameDataMgrTasks, NewGameShowsTheFirstThreeTasks) {
     EXPECT_EQ(mgr->data.curTasks, (std::array<int, 3>{0, 1, 2}));

@@ -99,4 +99,18 @@ struct Interface {
     }
 };
 
+// A returning player's game (tutorial done) with the "Game" scene started.
+class ReturningGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CompleteGuide();
+        h.LoadScene("Game");
+        h.Step();
+        mgr = GameDataMgr::Instance;
+        ASSERT_NE(mgr, nullptr);
+    }
+    Harness h;
+    GameDataMgr* mgr = nullptr;
+};
+
 }  // namespace gdtest
