@@ -347,7 +347,7 @@ void Engine::FinishRoutine(RoutineSlot& slot) {
         slot.handle = {};
     }
     slot.state->done = true;
-    needsCompact_ = true;
+    routinesEnded_ = true;
 }
 
 bool Engine::WaitSatisfied(const RoutineSlot& slot) const {
@@ -381,9 +381,9 @@ void Engine::RunRoutines() {
         }
         if (ready) Resume(*slot);
     }
-    if (needsCompact_) {
+    if (routinesEnded_) {
         std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
-        needsCompact_ = false;
+        routinesEnded_ = false;
     }
 }
 
@@ -531,7 +531,8 @@ void Engine::ProcessDestroys() {
             if (!o->dead_) DestroyTree(o);
         needsCompact_ = true;
     }
-    CompactLists();
+    // Only a frame that destroyed something pays for walking the lists.
+    if (needsCompact_) CompactLists();
 }
 
 void Engine::CompactLists() {

@@ -166,7 +166,8 @@ private:
     std::vector<Component*> startBatch_, startWaiting_;  // kept between frames: no allocation per frame
     std::vector<Component*> pendingAwake_;
     int batchDepth_ = 0;
-    bool needsCompact_ = false;
+    bool needsCompact_ = false;   // destroyed objects or components wait in the lists
+    bool routinesEnded_ = false;  // ended routines wait in the routine list
 
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
