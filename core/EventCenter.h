@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/CallBack.h"
@@ -27,12 +27,58 @@ public:
 };
 
 namespace event_center_detail {
+// A key's listener list. Shared between the table and the broadcasts running over it with a
+// plain (non-atomic) count: the hub is main-thread only, and an atomic count per broadcast
+// would cost more than the listeners' calls.
+struct ListBlock {
+    int refs = 0;
+    virtual ~ListBlock() = default;
+};
+template <class CB>
+struct TypedList final : ListBlock {
+    std::vector<CB> items;
+};
+
+class ListHandle {
+public:
+    ListHandle() = default;
+    explicit ListHandle(ListBlock* b) : b_(b) {
+        if (b_) ++b_->refs;
+    }
+    ListHandle(const ListHandle& o) : b_(o.b_) {
+        if (b_) ++b_->refs;
+    }
+    ListHandle(ListHandle&& o) noexcept : b_(std::exchange(o.b_, nullptr)) {}
+    ListHandle& operator=(ListHandle o) noexcept {
+        std::swap(b_, o.b_);
+        return *this;
+    }
+    ~ListHandle() {
+        if (b_ && --b_->refs == 0) delete b_;
+    }
+    explicit operator bool() const { return b_ != nullptr; }
+    template <class CB>
+    const std::vector<CB>& items() const {
+        return static_cast<const TypedList<CB>*>(b_)->items;
+    }
+    template <class CB>
+    static ListHandle Make(std::vector<CB>*& items) {
+        auto* block = new TypedList<CB>();
+        ListHandle h(block);
+        items = &block->items;
+        return h;
+    }
+
+private:
+    ListBlock* b_ = nullptr;
+};
+
 // One key of the table.
 struct Entry {
     const CallBackType* type = nullptr;
     std::size_t count = 0;
-    // A std::vector<CallBack<...>> of `type`, never changed once stored; null: key absent.
-    std::shared_ptr<const void> list;
+    // The listeners of `type`, never changed once stored; empty: key absent.
+    ListHandle list;
 };
 }  // namespace event_center_detail
 
@@ -40,36 +86,38 @@ class EventCenter {
 public:
     template <class... Args>
     static void AddListener(EventDefine eventType, const CallBack<Args...>& callBack) {
-        using List = std::vector<CallBack<Args...>>;
+        using CB = CallBack<Args...>;
         Entry& entry = OnListenerAdding(eventType, callBackTypeOf<Args...>);
-        auto next = std::make_shared<List>();
+        std::vector<CB>* next = nullptr;
+        event_center_detail::ListHandle handle = event_center_detail::ListHandle::Make<CB>(next);
         if (entry.count > 0) {
-            const List& current = *static_cast<const List*>(entry.list.get());
+            const std::vector<CB>& current = entry.list.items<CB>();
             next->reserve(current.size() + 1);
             next->assign(current.begin(), current.end());
         }
         next->push_back(callBack);  // duplicates allowed: then called twice
         entry.type = &callBackTypeOf<Args...>;
         entry.count = next->size();
-        entry.list = std::move(next);
+        entry.list = std::move(handle);
     }
 
     template <class... Args>
     static void RemoveListener(EventDefine eventType, const CallBack<Args...>& callBack) {
-        using List = std::vector<CallBack<Args...>>;
+        using CB = CallBack<Args...>;
         Entry& entry = OnListenerRemoving(eventType, callBackTypeOf<Args...>);
-        const List& current = *static_cast<const List*>(entry.list.get());
+        const std::vector<CB>& current = entry.list.items<CB>();
         // The last equal entry goes; an unknown value changes nothing.
         const auto found = std::find(current.rbegin(), current.rend(), callBack);
         if (found == current.rend()) return;
         const std::size_t index = current.size() - 1 - static_cast<std::size_t>(found - current.rbegin());
         const std::size_t remaining = current.size() - 1;
         if (remaining > 0) {
-            auto next = std::make_shared<List>();
+            std::vector<CB>* next = nullptr;
+            event_center_detail::ListHandle handle = event_center_detail::ListHandle::Make<CB>(next);
             next->reserve(remaining);
             next->insert(next->end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(index));
             next->insert(next->end(), current.begin() + static_cast<std::ptrdiff_t>(index) + 1, current.end());
-            entry.list = std::move(next);  // `current` may be gone from here on
+            entry.list = std::move(handle);  // `current` may be gone from here on
         }
         entry.count = remaining;
         OnListenerRemoved(eventType);
@@ -85,18 +133,18 @@ public:
         if (!entry.list) return;  // nobody listens
         if (entry.type != &callBackTypeOf<Args...> || entry.count == 0) [[unlikely]]
             ThrowBroadcastMismatch(eventType);
-        using List = std::vector<CallBack<Args...>>;
+        using CB = CallBack<Args...>;
         if (entry.count == 1) {
             // The common case. The lone listener may remove itself and so free the list while it
             // runs; nothing after it is read, so calling a copy of the value does without holding
             // the list.
-            const CallBack<Args...> only = static_cast<const List*>(entry.list.get())->front();
+            const CB only = entry.list.items<CB>().front();
             only.Invoke(args...);
             return;
         }
         // Holding the list keeps it intact while listeners add or remove.
-        const auto list = std::static_pointer_cast<const List>(entry.list);
-        for (const CallBack<Args...>& callBack : *list) callBack.Invoke(args...);
+        const event_center_detail::ListHandle hold = entry.list;
+        for (const CB& callBack : hold.items<CB>()) callBack.Invoke(args...);
     }
 
     // Forgets every key. Runs by itself when the engine resets (fresh engine per test).
