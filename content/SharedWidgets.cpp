@@ -1,0 +1,5 @@
+#include "content/SharedWidgets.h"
+
+void BuildSharedWidgets(engine::Transform* /*uiRoot*/) {}
+
+void RegisterSharedWidgetTemplates() {}
