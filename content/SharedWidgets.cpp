@@ -6,6 +6,7 @@
 #include "core/UIResMgr.h"
 #include "core/Zhuangchang_GZ.h"
 #include "economy/GameDataMgr.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/fx/ParticleSystem.h"
@@ -117,8 +118,12 @@ GameObject* BuildTransition() {
 }  // namespace
 
 void BuildSharedWidgets(engine::Transform* uiRoot) {
+    // Creation steps run once everything is built and set, as for a loaded template.
+    engine::Engine& e = engine::Engine::Current();
+    e.BeginBatch();
     BuildUIEffect(uiRoot);
     BuildUIResMgr(uiRoot);
+    e.EndBatch();
 }
 
 void RegisterSharedWidgetTemplates() {
