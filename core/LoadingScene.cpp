@@ -27,6 +27,8 @@ void LoadingScene::Start() {
     tipIndex_ = engine::Random::Range(0, static_cast<int>(row.size()));
     tipText->text = row[static_cast<size_t>(tipIndex_)];
     engine::Transform* hint = tipText->transform();
+    // A widget of a scene just built has no settled placement yet; settle it before it is kept.
+    if (engine::RectTransform* rect = tipText->rectTransform()) rect->SyncLayout();
     tipOrgPos_ = hint->localPosition;
 
     mySequence = engine::Sequence::Create();
