@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@ namespace {
 // Both versions of the renovation transition run a little past the scene reload that follows
 // the renovation, so the new scene appears behind the end of the animation.
 constexpr float kTransitionLength = 4.8f;
+// Above the system layer's panels (30), below the renovation tip (40).
+constexpr int kEffectSortingOrder = 35;
 
 std::string SkinPath(int line, int look) {
     return "Sprites/ProductLine/line" + std::to_string(line) + "_" + std::to_string(look);
@@ -61,6 +64,10 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 void BuildUIEffect(engine::Transform* uiRoot) {
     GameObject* root = GameObject::CreateUI("UIEffect", uiRoot);
     Stretch(root);
+    // Drawn over the panels, tutorial included, and never in the way of a tap (no raycaster).
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kEffectSortingOrder;
     auto* fx = root->AddComponent<UIEffect>();
 
     fx->go_bomb_dollar_glow = Burst("go_bomb_dollar_glow", root->transform())->gameObject();

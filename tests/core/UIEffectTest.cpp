@@ -6,7 +6,12 @@
 #include "content/SharedWidgets.h"
 #include "core/AudioMgr.h"
 #include "core/UIEffect.h"
+#include "core/UIManager.h"
 #include "core/UIResMgr.h"
+#include "core/Zhuangchang_GZ.h"
+#include "economy/GameDataMgr.h"
+#include "engine/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "economy/ProductLineConfig.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -129,6 +134,39 @@ TEST_F(SharedEffectsTest, LinePicturesCoverEveryLookAndLevel) {
     EXPECT_EQ(res->GetSkinSprite(-1, 0), nullptr);
     // The top level of a special line shows its sixth look.
     EXPECT_EQ(UIResMgr::GetSkinSpriteForLevel(2, 999), res->GetSkinSprite(2, 5));
+}
+
+// The game scene carries the effects above its panels and opens the renovation transition by path.
+TEST(GameSceneWidgetsTest, EffectsAndTransitionAreThere) {
+    Harness h;
+    engine::Settings::SetInt("AppLanguage", 1);
+    h.LoadScene("Game");
+    h.Step(1);
+    ASSERT_NE(UIEffect::Instance, nullptr);
+    ASSERT_NE(UIResMgr::Instance, nullptr);
+    ASSERT_NE(UIManager::Instance, nullptr);
+    EXPECT_NE(UIResMgr::GetSkinSpriteForLevel(10, 0), nullptr);
+
+    auto* effects = UIEffect::Instance->gameObject()->GetComponent<engine::Canvas>();
+    auto* system = UIManager::Instance->system->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(effects && system);
+    EXPECT_GT(effects->effectiveSortingOrder(), system->effectiveSortingOrder());
+
+    UIEffect::Instance->ShowTip("Double Revenue is now in effect!", true, 0, 450);
+    h.Step(1);
+    EXPECT_TRUE(UIEffect::Instance->Tip->gameObject()->activeSelf());
+
+    engine::GameObject* transition =
+        UIManager::Instance->ShowPanelSync(GameDataMgr::ReconstructTransitionPath, E_UI_Layer::System, true);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->transform()->parent(), UIManager::Instance->system);
+    h.Step(1);
+    auto* z = transition->GetComponent<Zhuangchang_GZ>();
+    ASSERT_NE(z, nullptr);
+    auto entry = z->sg->animationState().GetCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animationName, "add");
+    EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
 }
 
 }  // namespace
