@@ -1,6 +1,7 @@
 #include "core/UIManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/AudioMgr.h"
 #include "core/EventCenter.h"
@@ -19,8 +20,9 @@
 #include "ui/PLPanelMgr.h"
 
 namespace {
-constexpr const char* kPermanentHintKey = "HasShowGuidePermanent";
-constexpr const char* kActivityHintKey = "HasShowGuideActivity";
+// Made once: the wallet listener asks for them at every change.
+const std::string kPermanentHintKey = "HasShowGuidePermanent";
+const std::string kActivityHintKey = "HasShowGuideActivity";
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
