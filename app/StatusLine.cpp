@@ -4,6 +4,7 @@
 
 #include "core/BigData.h"
 #include "core/BigInteger.h"
+#include "core/LoadingScene.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
 
@@ -11,6 +12,11 @@ std::string StatusLine(engine::Engine& e) {
     int secs = static_cast<int>(e.gameTime() + 1e-6);
     std::string line = fmt::format("[{:02d}:{:02d}] scene {} | objects {}", secs / 60, secs % 60, e.activeScene(),
                                    e.liveObjectCount());
+    // The start scene: its bar and caption as the player sees them.
+    if (LoadingScene* loading = engine::GameObject::FindObjectOfType<LoadingScene>()) {
+        if (loading->slider) line += fmt::format(" | loading bar {:.3f}", loading->slider->value());
+        if (loading->loadingText) line += " | caption \"" + loading->loadingText->text + "\"";
+    }
     // Money as the heads-up display shows it.
     if (GameDataMgr* game = GameDataMgr::Instance) {
         line += " | wallet " + BigData::FormatBigInteger(game->GetPlayerDollars(), true);

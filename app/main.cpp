@@ -23,7 +23,8 @@ void Usage(FILE* out) {
                  "               $XDG_DATA_HOME/warden, else ~/.local/share/warden\n"
                  "  --seed N     seed of the game's random draws (default: from the clock)\n"
                  "  --quiet      no debug log on standard error\n"
-                 "Prints one status line per game minute and a summary at the end.\n");
+                 "Prints the loading scene's progress while it runs, then one status line per game minute\n"
+                 "and a summary at the end.\n");
 }
 }  // namespace
 
@@ -77,8 +78,19 @@ int main(int argc, char** argv) {
         e.LoadSceneNow(kStartSceneName);
         std::printf("warden: data folder %s\n", engine::Application::persistentDataPath().c_str());
         double nextStatus = 60.0;
+        bool loading = e.activeScene() == kStartSceneName;
+        bool gameJustOpened = false;
         while (e.gameTime() + 1e-9 < seconds) {
             e.Step(1);
+            // The loading scene lasts a few seconds: its progress is shown every half second, and
+            // the game once more after its first frame.
+            const bool stillLoading = e.activeScene() == kStartSceneName;
+            if ((stillLoading && e.frameCount() % 15 == 0) || gameJustOpened) {
+                std::printf("%s\n", StatusLine(e).c_str());
+                std::fflush(stdout);
+            }
+            gameJustOpened = loading && !stillLoading;
+            loading = stillLoading;
             if (e.gameTime() + 1e-9 >= nextStatus) {
                 std::printf("%s\n", StatusLine(e).c_str());
                 std::fflush(stdout);

@@ -49,7 +49,7 @@ TEST(GameDataMgrStart, NewPlayerGetsAFreshRecordAndTheFirstTutorialStepAndNothin
 TEST(GameDataMgrStart, StartSceneHandsOverToTheGame) {
     Harness h;
     h.LoadScene("Start");
-    h.Step(2);
+    h.Step(130);  // the loading bar is paced by frames: the switch comes at the end of frame 129
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Game");
     ASSERT_NE(GameDataMgr::Instance, nullptr);
     ASSERT_NE(PLDataMgr::Instance, nullptr);
@@ -185,19 +185,16 @@ TEST(GameDataMgrPanels, APanelCountsAsOpenWhileTheMiddleOrSystemLayerHasChildren
     h.LoadScene("Game");
     h.Step();
     GameDataMgr* mgr = GameDataMgr::Instance;
-    EXPECT_FALSE(mgr->IsUIPanelExist());  // no canvases at all
-    engine::GameObject* mid = engine::GameObject::CreateUI("Mid");
-    mid->tag = "CanvasMid";
-    engine::GameObject* system = engine::GameObject::CreateUI("System");
-    system->tag = "CanvasSystem";
-    EXPECT_FALSE(mgr->IsUIPanelExist());
-    engine::GameObject::CreateUI("Panel", system->transform());
-    EXPECT_TRUE(mgr->IsUIPanelExist());
-    engine::Destroy(system);
-    h.Step();
-    EXPECT_FALSE(mgr->IsUIPanelExist());
-    engine::GameObject::CreateUI("Panel", mid->transform());
-    EXPECT_TRUE(mgr->IsUIPanelExist());
+    EXPECT_FALSE(mgr->IsUIPanelExist());  // both layers empty
+    for (const char* tag : {"CanvasMid", "CanvasSystem"}) {
+        engine::GameObject* layer = engine::GameObject::FindWithTag(tag);
+        ASSERT_NE(layer, nullptr) << tag;
+        engine::GameObject* panel = engine::GameObject::CreateUI("Panel", layer->transform());
+        EXPECT_TRUE(mgr->IsUIPanelExist()) << tag;
+        engine::Destroy(panel);
+        h.Step();
+        EXPECT_FALSE(mgr->IsUIPanelExist()) << tag;
+    }
 }
 
 TEST(GameDataMgrScreen, FitsTheRenderSizeToThePortraitDesign) {

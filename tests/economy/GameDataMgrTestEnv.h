@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the game-data tests: save files on disk, a recorder of the economy's broadcasts, and
-// the stand-ins of the panel manager and heads-up display placed beside the "Game" scene.
+// the stand-in of the heads-up display placed beside the "Game" scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,19 +70,15 @@ struct Broadcasts {
     void OnIntake() { ++intakeChanges; }
 };
 
-// The panel manager and heads-up display are not part of the scene yet: tests that look at the
-// calls into them put stand-ins beside it, kept across the scene load. Panels the manager is asked
-// for are registered as templates named after their path.
+// The heads-up display is not part of the scene yet: tests that look at the calls into it put a
+// stand-in beside it, kept across the scene load. The panel manager is the scene's own, whichever
+// scene is current. Panels the manager is asked for are registered as templates named after their
+// path.
 struct Interface {
-    UIManager* ui = nullptr;
+    UIManager*& ui = UIManager::Instance;
     MainPanel* hud = nullptr;
 
     Interface() {
-        engine::GameObject* root = engine::GameObject::Create("UIManager");
-        engine::DontDestroyOnLoad(root);
-        ui = root->AddComponent<UIManager>();
-        ui->system = engine::GameObject::Create("System", root->transform())->transform();
-        ui->mid = engine::GameObject::Create("Mid", root->transform())->transform();
         engine::GameObject* hudObject = engine::GameObject::Create("MainPanel");
         engine::DontDestroyOnLoad(hudObject);
         hud = hudObject->AddComponent<MainPanel>();

@@ -1,0 +1,139 @@
+#include "content/SharedWidgets.h"
+
+#include <string>
+
+#include "core/UIEffect.h"
+#include "core/UIResMgr.h"
+#include "core/Zhuangchang_GZ.h"
+#include "economy/GameDataMgr.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+
+namespace {
+
+// Both versions of the renovation transition run a little past the scene reload that follows
+// the renovation, so the new scene appears behind the end of the animation.
+constexpr float kTransitionLength = 4.8f;
+// Above the system layer's panels (30), below the renovation tip (40).
+constexpr int kEffectSortingOrder = 35;
+
+std::string SkinPath(int line, int look) {
+    return "Sprites/ProductLine/line" + std::to_string(line) + "_" + std::to_string(look);
+}
+std::string LineIconPath(int line) { return "Sprites/ProductLine/icon_line" + std::to_string(line); }
+
+std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float w, float h) {
+    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
+    return engine::Sprite::Register(path, w, h);
+}
+
+void RegisterLineSprites() {
+    for (int line = 0; line < UIResMgr::LineCount; ++line) {
+        for (int look = 0; look < UIResMgr::SkinCount(line); ++look) SpriteAt(SkinPath(line, look), 256, 256);
+        SpriteAt(LineIconPath(line), 128, 128);
+    }
+}
+
+void Stretch(GameObject* o) {
+    auto* rt = o->rectTransform();
+    rt->anchorMin = glm::vec2(0.0f);
+    rt->anchorMax = glm::vec2(1.0f);
+    rt->SetOffsetMin(glm::vec2(0.0f));
+    rt->SetOffsetMax(glm::vec2(0.0f));
+}
+
+engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = 1.0f;
+    return ps;
+}
+
+void BuildUIEffect(engine::Transform* uiRoot) {
+    GameObject* root = GameObject::CreateUI("UIEffect", uiRoot);
+    Stretch(root);
+    // Drawn over the panels, tutorial included, and never in the way of a tap (no raycaster).
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kEffectSortingOrder;
+    auto* fx = root->AddComponent<UIEffect>();
+
+    fx->go_bomb_dollar_glow = Burst("go_bomb_dollar_glow", root->transform())->gameObject();
+    fx->go_bomb_diamond_glow = Burst("go_bomb_diamond_glow", root->transform())->gameObject();
+
+    GameObject* tip = GameObject::CreateUI("Tip", root->transform());
+    tip->rectTransform()->sizeDelta = glm::vec2(900.0f, 120.0f);
+    auto* back = tip->AddComponent<engine::Image>();
+    back->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
+    back->raycastTarget = false;  // a tip never stands in the way of a tap
+
+    GameObject* glow = GameObject::CreateUI("fx_ui_xiaoxitishi", tip->transform());
+    Stretch(glow);
+    auto* glowPs = glow->AddComponent<engine::ParticleSystem>();
+    glowPs->duration = 1.0f;
+    glowPs->startLifetime = 0.5f;
+
+    GameObject* label = GameObject::CreateUI("txt_tip", tip->transform());
+    Stretch(label);
+    auto* text = label->AddComponent<engine::Text>();
+    text->fontSize = 40;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+
+    fx->Tip = tip->transform();
+    fx->txt_tip = text;
+    tip->SetActive(false);
+}
+
+void BuildUIResMgr(engine::Transform* uiRoot) {
+    GameObject* o = GameObject::CreateUI("UIResMgr", uiRoot);
+    auto* res = o->AddComponent<UIResMgr>();
+    for (int line = 0; line < UIResMgr::LineCount; ++line) {
+        for (int look = 0; look < UIResMgr::SkinCount(line); ++look)
+            *res->SkinSlot(line, look) = SpriteAt(SkinPath(line, look), 256, 256);
+        res->linesIcons[static_cast<size_t>(line)] = SpriteAt(LineIconPath(line), 128, 128);
+    }
+}
+
+GameObject* BuildTransition() {
+    GameObject* root = GameObject::CreateUI("Zhuangchang");
+    Stretch(root);
+    // Covers the screen, so the prison takes no taps while the scene is rebuilt.
+    root->AddComponent<engine::Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.0f);
+
+    GameObject* anim = GameObject::CreateUI("sg", root->transform());
+    Stretch(anim);
+    auto* sg = anim->AddComponent<engine::SkeletonGraphic>();
+    sg->animations = {{"add", kTransitionLength}, {"add2", kTransitionLength}};
+
+    root->AddComponent<Zhuangchang_GZ>()->sg = sg;
+    return root;
+}
+
+}  // namespace
+
+void BuildSharedWidgets(engine::Transform* uiRoot) {
+    // Creation steps run once everything is built and set, as for a loaded template.
+    engine::Engine& e = engine::Engine::Current();
+    e.BeginBatch();
+    BuildUIEffect(uiRoot);
+    BuildUIResMgr(uiRoot);
+    e.EndBatch();
+}
+
+void RegisterSharedWidgetTemplates() {
+    RegisterLineSprites();
+    engine::Resources::RegisterTemplate(GameDataMgr::ReconstructTransitionPath, BuildTransition);
+}

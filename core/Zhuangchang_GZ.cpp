@@ -1,0 +1,11 @@
+#include "core/Zhuangchang_GZ.h"
+
+#include "core/UIManager.h"
+
+void Zhuangchang_GZ::Start() {
+    const int language = UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0;
+    // Traditional Chinese, Japanese and Korean keep the version the template names.
+    if (language != CHINESETRADITION && language != JAPANESE && language != KOREAN)
+        aniName = language == CHINESE ? "add" : "add2";
+    if (engine::SkeletonGraphic* g = sg.get()) g->animationState().SetAnimation(0, aniName, false);
+}
