@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/UiBuild.h"
 #include "core/LoadingScene.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -16,6 +17,9 @@
 void RegisterGameScene();  // content/GameScene.cpp
 
 namespace {
+using content::Label;
+using content::Stretch;
+using content::Widget;
 using engine::GameObject;
 
 void RegisterSounds() {
@@ -33,32 +37,6 @@ void RegisterSounds() {
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }
 
-// A widget centred on its parent's point (anchor) at `offset`, of the given size.
-GameObject* Widget(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent->transform());
-    engine::RectTransform* rt = o->rectTransform();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->anchoredPosition = offset;
-    return o;
-}
-
-void Stretch(GameObject* o) {
-    engine::RectTransform* rt = o->rectTransform();
-    rt->anchorMin = glm::vec2(0.0f);
-    rt->anchorMax = glm::vec2(1.0f);
-    rt->sizeDelta = glm::vec2(0.0f);
-    rt->anchoredPosition = glm::vec2(0.0f);
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, glm::vec2 offset, glm::vec2 size, int fontSize) {
-    engine::Text* t = Widget(name, parent, glm::vec2(0.5f, 0.0f), offset, size)->AddComponent<engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
-
 // The start scene: a full-screen picture, the hint line, the caption and the bar near the
 // bottom, and the loading component that drives them.
 void BuildStartScene() {
@@ -70,9 +48,9 @@ void BuildStartScene() {
     Stretch(bg);
     bg->AddComponent<engine::Image>()->color = glm::vec4(0.16f, 0.2f, 0.27f, 1.0f);
 
-    engine::Text* tip = Label("tipText", canvas, glm::vec2(0.0f, 420.0f), glm::vec2(960.0f, 140.0f), 40);
+    engine::Text* tip = Label("tipText", canvas, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 420.0f), glm::vec2(960.0f, 140.0f), 40);
     tip->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    engine::Text* caption = Label("loadingText", canvas, glm::vec2(0.0f, 300.0f), glm::vec2(600.0f, 70.0f), 48);
+    engine::Text* caption = Label("loadingText", canvas, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 300.0f), glm::vec2(600.0f, 70.0f), 48);
     caption->alignment = engine::TextAnchor::MiddleLeft;
 
     GameObject* bar = Widget("Slider", canvas, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 220.0f), glm::vec2(900.0f, 40.0f));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/SharedWidgets.h"
+#include "content/UiBuild.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -13,15 +14,9 @@
 #include "engine/ui/Text.h"
 
 namespace {
+using content::Label;
+using content::Stretch;
 using engine::GameObject;
-
-void Stretch(GameObject* o) {
-    engine::RectTransform* rt = o->rectTransform();
-    rt->anchorMin = glm::vec2(0.0f);
-    rt->anchorMax = glm::vec2(1.0f);
-    rt->sizeDelta = glm::vec2(0.0f);
-    rt->anchoredPosition = glm::vec2(0.0f);
-}
 
 // A full-screen canvas of its own inside the root, drawn and hit in `sortingOrder`.
 GameObject* Layer(const std::string& name, const std::string& tag, int sortingOrder, GameObject* root) {
@@ -33,18 +28,6 @@ GameObject* Layer(const std::string& name, const std::string& tag, int sortingOr
     canvas->sortingOrder = sortingOrder;
     o->AddComponent<engine::GraphicRaycaster>();
     return o;
-}
-
-engine::Text* TipLine(const std::string& name, GameObject* parent, float y, float height, int fontSize) {
-    GameObject* o = GameObject::CreateUI(name, parent->transform());
-    engine::RectTransform* rt = o->rectTransform();
-    rt->sizeDelta = glm::vec2(900.0f, height);
-    rt->anchoredPosition = glm::vec2(0.0f, y);
-    auto* t = o->AddComponent<engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
 }
 
 // The interface root: the four layer roots (bottom to system), the renovation tip above them,
@@ -70,8 +53,8 @@ void BuildInterface() {
     auto* board = tips->AddComponent<engine::Image>();
     board->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
     board->raycastTarget = false;
-    ui->txt_rtip1 = TipLine("txt_rtip1", tips, 70.0f, 220.0f, 60);
-    ui->txt_rtip2 = TipLine("txt_rtip2", tips, -130.0f, 140.0f, 110);
+    ui->txt_rtip1 = Label("txt_rtip1", tips, glm::vec2(0.5f), glm::vec2(0.0f, 70.0f), glm::vec2(900.0f, 220.0f), 60);
+    ui->txt_rtip2 = Label("txt_rtip2", tips, glm::vec2(0.5f), glm::vec2(0.0f, -130.0f), glm::vec2(900.0f, 140.0f), 110);
     ui->ReConstructTip = tip;
     tip->SetActive(false);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiBuild.h"
 #include "core/UIEffect.h"
 #include "core/UIResMgr.h"
 #include "core/Zhuangchang_GZ.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+using content::Stretch;
 using engine::GameObject;
 
 namespace {
@@ -41,14 +43,6 @@ void RegisterLineSprites() {
         for (int look = 0; look < UIResMgr::SkinCount(line); ++look) SpriteAt(SkinPath(line, look), 256, 256);
         SpriteAt(LineIconPath(line), 128, 128);
     }
-}
-
-void Stretch(GameObject* o) {
-    auto* rt = o->rectTransform();
-    rt->anchorMin = glm::vec2(0.0f);
-    rt->anchorMax = glm::vec2(1.0f);
-    rt->SetOffsetMin(glm::vec2(0.0f));
-    rt->SetOffsetMax(glm::vec2(0.0f));
 }
 
 engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {

@@ -1,17 +1,8 @@
 #pragma once
-// A label that shows "Closing time" in the display language and follows every language change.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/ui/Text.h"
+// The "Closing time" label.
+#include "core/CaptionLabel.h"
 
-class ChangeLang : public engine::Component {
+class ChangeLang : public CaptionLabel {
 public:
-    engine::Ref<engine::Text> text;  // the label on the same object, taken at the start step
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
-    // English or simplified Chinese; any other language leaves the label as it is.
-    void SetLanguage();
+    ChangeLang() : CaptionLabel({"Closing time", "闭馆时间"}) {}
 };

@@ -1,0 +1,41 @@
+#pragma once
+// Small builders shared by the scene and template builders: widget rectangles and labels.
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+// Fills the parent's rectangle.
+inline void Stretch(engine::GameObject* o) {
+    engine::RectTransform* rt = o->rectTransform();
+    rt->anchorMin = glm::vec2(0.0f);
+    rt->anchorMax = glm::vec2(1.0f);
+    rt->sizeDelta = glm::vec2(0.0f);
+    rt->anchoredPosition = glm::vec2(0.0f);
+}
+
+// A widget of the given size centred `offset` away from the parent's point `anchor`.
+inline engine::GameObject* Widget(const std::string& name, engine::GameObject* parent, glm::vec2 anchor,
+                                  glm::vec2 offset, glm::vec2 size) {
+    engine::GameObject* o = engine::GameObject::CreateUI(name, parent->transform());
+    engine::RectTransform* rt = o->rectTransform();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->sizeDelta = size;
+    rt->anchoredPosition = offset;
+    return o;
+}
+
+// A centred line of text that never stands in the way of a tap.
+inline engine::Text* Label(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
+                           glm::vec2 size, int fontSize) {
+    engine::Text* t = Widget(name, parent, anchor, offset, size)->AddComponent<engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace content
