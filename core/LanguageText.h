@@ -8,13 +8,17 @@
 #include "engine/Application.h"
 #include "engine/Settings.h"
 
+// The row of a table of `count` languages that shows `language`: itself when the table has it,
+// else English (0).
+constexpr std::size_t LanguageIndex(int language, std::size_t count) {
+    return (language >= 0 && static_cast<std::size_t>(language) < count) ? static_cast<std::size_t>(language) : 0;
+}
+
 // t[language] when the table has it, else t[0]. Works for std::array, std::vector and plain
 // arrays, and for rows of a table of rows.
 template <class Table>
 const auto& ByLanguage(const Table& t, int language) {
-    const auto count = static_cast<std::ptrdiff_t>(std::size(t));
-    const std::ptrdiff_t index = (language >= 0 && language < count) ? language : 0;
-    return t[static_cast<std::size_t>(index)];
+    return t[LanguageIndex(language, std::size(t))];
 }
 
 // The display language at start-up: the stored "AppLanguage" when there is one (taken as it is;

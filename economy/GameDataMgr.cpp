@@ -8,6 +8,7 @@
 
 #include "core/DateTimeUtil.h"
 #include "core/EventCenter.h"
+#include "core/LanguageText.h"
 #include "core/SaveDataMgr.h"
 #include "core/UIManager.h"
 #include "economy/GateConfig.h"
@@ -29,10 +30,7 @@ constexpr int kTaskCount = 317;
 
 bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
-int Language() {
-    int l = UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0;
-    return (l == 0 || l == 1) ? l : 0;  // the tables hold English and simplified Chinese
-}
+int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
 
 // The heads-up display's task icon, once the display exists.
 void CheckTaskIcon() {
@@ -263,7 +261,7 @@ double GameDataMgr::GetJailActivityCost(int acid) const {
 
 std::string GameDataMgr::GetJailActivityName(int acid) const {
     const JailActivityConfig* ac = Activity(acid);
-    return ac ? ac->name[static_cast<size_t>(Language())] : std::string();
+    return ac ? ByLanguage(ac->name, Language()) : std::string();
 }
 
 int GameDataMgr::GetJailActivityPromt(int acid) const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "core/LanguageText.h"
+
 ProductLineStaticCeil::ProductLineStaticCeil(std::string nameOfLine, double unlockCoin,
                                              std::vector<double> lineAddCost,
                                              const std::array<float, 101>& baseTime,
@@ -618,7 +620,6 @@ std::unique_ptr<ProductLineConfig::SkinTextGrid> BuildSkinGrid(bool details) {
     return grid;
 }
 
-int LanguageRow(int language) { return language == 1 ? 1 : 0; }
 
 // Units allowed by displayed level: a base count, one more at each step.
 struct UnitSteps {
@@ -685,7 +686,7 @@ const ProductLineConfig::LineNameGrid& ProductLineConfig::nameOfLines() {
 bool ProductLineConfig::IsSpecialLine(int line) { return line == 2 || line == 5 || line == 8 || line == 10; }
 
 const std::string& ProductLineConfig::GetProductLineName(int line, int language) {
-    return At(nameOfLines()[static_cast<size_t>(LanguageRow(language))], line);
+    return At(ByLanguage(nameOfLines(), language), line);
 }
 
 int ProductLineConfig::GetSkinIndex(int line, int lineLv) {
@@ -699,12 +700,12 @@ int ProductLineConfig::GetSkinIndex(int line, int lineLv) {
 }
 
 const std::string& ProductLineConfig::GetSkinName(int line, int lineLv, int language) {
-    const auto& byLanguage = productLineSkinNames()[static_cast<size_t>(LanguageRow(language))];
+    const auto& byLanguage = ByLanguage(productLineSkinNames(), language);
     return At(byLanguage[static_cast<size_t>(GetSkinIndex(line, lineLv))], line);
 }
 
 const std::string& ProductLineConfig::GetSkinDetail(int line, int lineLv, int language) {
-    const auto& byLanguage = productLineSkinDetails()[static_cast<size_t>(LanguageRow(language))];
+    const auto& byLanguage = ByLanguage(productLineSkinDetails(), language);
     return At(byLanguage[static_cast<size_t>(GetSkinIndex(line, lineLv))], line);
 }
 

@@ -1,5 +1,7 @@
 #include "economy/TaskConfig.h"
 
+#include "core/LanguageText.h"
+
 JailTask::JailTask(int taskId, int taskType, int lineNo, int targetN, int award)
     : taskId(taskId), taskType(taskType), lineNo(lineNo), targetN(targetN), award(award) {}
 
@@ -342,21 +344,15 @@ const std::array<JailTask, 317>& TaskConfig::tasks() {
     return rows;
 }
 
-namespace {
-
-int LanguageRow(int language) { return language == 1 ? 1 : 0; }
-
-}  // namespace
-
 std::string TaskConfig::GetTaskTitle(int taskType, int language) {
     if (taskType < 1 || taskType > 9) return {};
-    return taskTitles()[LanguageRow(language)][taskType - 1];
+    return ByLanguage(taskTitles(), language)[taskType - 1];
 }
 
 std::string TaskConfig::GetTaskDescription(int taskType, int targetN, const std::string& lineName, int language) {
     const std::string& N = lineName;
     const std::string T = std::to_string(targetN);
-    if (LanguageRow(language) == 0) {
+    if (LanguageIndex(language, taskTitles().size()) == 0) {
         switch (taskType) {
             case 1: return "Install " + N;
             case 2: return "Increase the level of " + N + " to level " + T;
