@@ -10,6 +10,7 @@
 #include "core/EventCenter.h"
 #include "core/LanguageText.h"
 #include "core/SaveDataMgr.h"
+#include "core/SceneMgr.h"
 #include "core/UIManager.h"
 #include "economy/GateConfig.h"
 #include "economy/JailConfig.h"
@@ -21,7 +22,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "ui/MainPanel.h"
 
@@ -360,8 +360,9 @@ void GameDataMgr::ReconstructJailResetData() {
 }
 
 void GameDataMgr::ReloadSceneAsync() {
-    // The new scene's managers read back the records saved above.
-    engine::SceneManager::LoadScene("Game");
+    // In the background, behind the transition; the new scene's managers read back the records
+    // saved above.
+    SceneMgr::getInstance()->LoadSceneAsync("Game");
 }
 
 // ------------------------------------------------------------------ tasks

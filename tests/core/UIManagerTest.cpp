@@ -258,9 +258,12 @@ TEST_F(UIManagerTest, AfterARenovationTheTipShowsTheNewMultiplierForTwoSeconds) 
 
     gd().JailConstructUpgrade();
     const uint64_t before = ui().GetInstanceID();
-    h.StepSeconds(GameDataMgr::ReloadDelayAfterReconstruct + 0.1);
+    // The scene is loaded in the background behind the transition, a few frames after the delay.
+    h.StepSeconds(GameDataMgr::ReloadDelayAfterReconstruct);
+    for (int frame = 0; frame < 30 && UIManager::Instance && ui().GetInstanceID() == before; ++frame) h.Step();
     ASSERT_NE(UIManager::Instance, nullptr);
     ASSERT_NE(ui().GetInstanceID(), before);  // the scene was made anew
+    h.Step();                                 // and started
     EXPECT_EQ(engine::Settings::GetInt("Reconstruct", -1), 0);
     ASSERT_TRUE(ui().ReConstructTip->activeSelf());
     EXPECT_EQ(ui().txt_rtip2->text, "x50");

@@ -184,19 +184,21 @@ TEST_F(GameDataMgrJail, RenovationFromLevelZeroResetsSavesAndReloadsTheScene) {
     EXPECT_EQ(engine::Settings::GetInt("Reconstruct", 0), 1);
     EXPECT_EQ(ui.SystemPanels(), std::vector<std::string>{GameDataMgr::ReconstructTransitionPath});
 
-    // The scene reloads 4.6 s later and starts as for a returning player.
+    // The scene reloads in the background 4.6 s later and starts as for a returning player.
     h.StepSeconds(4.5);
     ASSERT_NE(GameDataMgr::Instance, nullptr);
     EXPECT_EQ(GameDataMgr::Instance->GetInstanceID(), sceneManager);
-    h.StepSeconds(0.2);
+    EXPECT_TRUE(events.sceneLoadProgress.empty());
+    h.StepSeconds(0.5);
     ASSERT_NE(GameDataMgr::Instance, nullptr);
     EXPECT_NE(GameDataMgr::Instance->GetInstanceID(), sceneManager);
+    EXPECT_FALSE(events.sceneLoadProgress.empty());  // a background load reports its progress
     mgr = GameDataMgr::Instance;
     EXPECT_EQ(mgr->GetJailConstructLv(), 1);
     // The saved 100, plus the few seconds of the transition paid as time away (line 0 earns
     // 3000 a minute at this renovation level).
     EXPECT_GE(mgr->GetPlayerDollars(), 100);
-    EXPECT_LE(mgr->GetPlayerDollars(), 100 + 3000 * 5 / 60);
+    EXPECT_LE(mgr->GetPlayerDollars(), 100 + 3000 * 6 / 60);
     EXPECT_EQ(mgr->GetNumOfGates(), 1);
     EXPECT_EQ(mgr->data.vendTimes, before.vendTimes);
     EXPECT_EQ(*PLDataMgr::Instance->GetLinesAlreadyBuild(), std::vector<int>{0});

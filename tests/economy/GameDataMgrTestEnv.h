@@ -51,6 +51,7 @@ struct Broadcasts {
     std::vector<int> reconstructs;
     std::vector<std::pair<int, int>> gateLvUps;
     int intakeChanges = 0;
+    std::vector<float> sceneLoadProgress;
 
     Broadcasts() { Listen(); }
     // Again after a relaunch, which starts with an empty event table.
@@ -61,6 +62,7 @@ struct Broadcasts {
         EventCenter::AddListener(EventDefine::JailReconstruct, CallBack<int>(this, &Broadcasts::OnReconstruct));
         EventCenter::AddListener(EventDefine::GateLvUp, CallBack<int, int>(this, &Broadcasts::OnGateLvUp));
         EventCenter::AddListener(EventDefine::PrisonerComeSpeedChange, CallBack<>(this, &Broadcasts::OnIntake));
+        EventCenter::AddListener(EventDefine::SceneLoadProcess, CallBack<float>(this, &Broadcasts::OnSceneLoad));
     }
     void OnDollars(const BigInteger& v) { dollars.push_back(v); }
     void OnDiamonds(int v) { diamonds.push_back(v); }
@@ -68,6 +70,7 @@ struct Broadcasts {
     void OnReconstruct(int lv) { reconstructs.push_back(lv); }
     void OnGateLvUp(int gate, int lv) { gateLvUps.emplace_back(gate, lv); }
     void OnIntake() { ++intakeChanges; }
+    void OnSceneLoad(float progress) { sceneLoadProgress.push_back(progress); }
 };
 
 // The heads-up display is not part of the scene yet: tests that look at the calls into it put a
