@@ -1,6 +1,9 @@
 #include "economy/PLData.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -9,10 +12,28 @@ void RequireObject(const json& j, const char* what) {
     if (!j.is_object()) throw std::invalid_argument(std::string(what) + ": a JSON object was expected");
 }
 
+// An int field: a number an int cannot hold makes the file unreadable rather than wrapping
+// (or, from a fraction, being undefined) into some other level.
+int IntOf(const json& v, const char* key) {
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const bool fits = v.is_number_integer()
+                          ? (v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(hi)
+                                                    : v.get<int64_t>() >= static_cast<int64_t>(lo) &&
+                                                          v.get<int64_t>() <= static_cast<int64_t>(hi))
+                          : !v.is_number_float() || (v.get<double>() > lo - 1.0 && v.get<double>() < hi + 1.0);
+    if (!fits) throw std::out_of_range(std::string(key) + ": the number does not fit an int");
+    return v.get<int>();  // other types raise the mapper's own type error
+}
+
 // Present keys go through the property setter; absent ones keep the constructor's value.
 template <class T, class R, class V>
 void ReadKey(const json& j, const char* key, R& r, void (R::*set)(V)) {
-    if (auto it = j.find(key); it != j.end()) (r.*set)(it->template get<T>());
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (std::is_same_v<T, int>)
+        (r.*set)(IntOf(*it, key));
+    else
+        (r.*set)(it->template get<T>());
 }
 
 template <class T>
@@ -90,8 +111,8 @@ void from_json(const json& j, PLData& r) {
     RequireObject(j, "PLData");
     r.hasProductLineDic = DicFromJson(j, "m_productLineDic", r.m_productLineDic);
     r.hasParmanentDic = DicFromJson(j, "m_parmanentDic", r.m_parmanentDic);
-    if (auto it = j.find("profitMaxLineNo"); it != j.end()) it->get_to(r.profitMaxLineNo);
-    if (auto it = j.find("profitMinLineNo"); it != j.end()) it->get_to(r.profitMinLineNo);
+    if (auto it = j.find("profitMaxLineNo"); it != j.end()) r.profitMaxLineNo = IntOf(*it, "profitMaxLineNo");
+    if (auto it = j.find("profitMinLineNo"); it != j.end()) r.profitMinLineNo = IntOf(*it, "profitMinLineNo");
     if (auto it = j.find("profitMaxPerMin"); it != j.end()) it->get_to(r.profitMaxPerMin);
     if (auto it = j.find("profitMinPerMin"); it != j.end()) it->get_to(r.profitMinPerMin);
     if (auto it = j.find("profitInterval"); it != j.end()) it->get_to(r.profitInterval);

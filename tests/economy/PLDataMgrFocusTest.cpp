@@ -34,8 +34,13 @@ TEST_P(PLDataMgrAwayTest, TimeAwayIsPaidOrOffered) {
     StartGame();
     ASSERT_TRUE(pl().BuildAProductLine(0));
     const BigInteger before = Wallet();
+    ev.Clear();
     h.Away(static_cast<double>(c.seconds));
     EXPECT_EQ(Wallet(), before + c.silent);
+    // The income per minute under the carried-over multiplier is announced before any credit.
+    const std::vector<std::string> told =
+        c.silent > 0 ? std::vector<std::string>{"perMin", "wallet"} : std::vector<std::string>{"perMin"};
+    EXPECT_EQ(ev.order, told);
     if (c.offered == 0) {
         EXPECT_EQ(OpenWecPanel(), nullptr);
     } else {

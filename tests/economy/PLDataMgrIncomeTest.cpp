@@ -56,9 +56,7 @@ TEST_F(PLDataMgrIncomeTest, NewPlayerStartsWithAFreshRecordAndSavesNothing) {
 TEST_F(PLDataMgrIncomeTest, NewLineZeroEarnsSixtyAMinuteAndTwelveACycle) {
     StartGame();
     ASSERT_TRUE(pl().BuildAProductLine(0));
-    EXPECT_EQ(ev.built, std::vector<int>{0});
-    EXPECT_EQ(ev.maxLine, std::vector<int>{0});
-    EXPECT_EQ(ev.minLine, std::vector<int>{0});
+    EXPECT_EQ(ev.order, (std::vector<std::string>{"build 0", "max 0", "min 0", "perMin"}));
     ASSERT_FALSE(ev.perMin.empty());
     EXPECT_EQ(ev.perMin.back(), 60.0);
     EXPECT_EQ(pl().GetRewardPerMinOfLine(0), 60.0);
@@ -190,8 +188,7 @@ TEST_F(PLDataMgrIncomeTest, HighestAndLowestLineFollowTheLevels) {
 
     ev.Clear();
     LevelUp(0, 1);  // 78: above line 1
-    EXPECT_EQ(ev.minLine, std::vector<int>{1});
-    EXPECT_EQ(ev.maxLine, std::vector<int>{0});
+    EXPECT_EQ(ev.order, (std::vector<std::string>{"min 1", "max 0", "perMin"}));
     EXPECT_EQ(pl().GetProfitMaxLineNo(), 0);
     EXPECT_EQ(pl().GetProfitMinLineNo(), 1);
     EXPECT_EQ(pl().GetPLData().profitMaxPerMin, 78.0);

@@ -27,12 +27,13 @@ struct LineEvents {
     std::vector<int> built, maxLine, minLine;
     std::vector<double> perMin;
     std::vector<BigInteger> wallet;
+    std::vector<std::string> order;  // every event above, as "build 0", "max 1", "perMin", "wallet"
 
-    void OnBuilt(int n) { built.push_back(n); }
-    void OnMax(int n) { maxLine.push_back(n); }
-    void OnMin(int n) { minLine.push_back(n); }
-    void OnPerMin(double v) { perMin.push_back(v); }
-    void OnWallet(const BigInteger& v) { wallet.push_back(v); }
+    void OnBuilt(int n) { built.push_back(n); order.push_back("build " + std::to_string(n)); }
+    void OnMax(int n) { maxLine.push_back(n); order.push_back("max " + std::to_string(n)); }
+    void OnMin(int n) { minLine.push_back(n); order.push_back("min " + std::to_string(n)); }
+    void OnPerMin(double v) { perMin.push_back(v); order.push_back("perMin"); }
+    void OnWallet(const BigInteger& v) { wallet.push_back(v); order.push_back("wallet"); }
 
     void Listen() {
         EventCenter::AddListener(EventDefine::PLLineBuild, CallBack<int>(this, &LineEvents::OnBuilt));
