@@ -16,17 +16,50 @@
 // Main thread only.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/BaseMgr.h"
 
+namespace save_record_detail {
+// Reads one member. A whole number that does not fit the member (a hand-edited 4294967297 in
+// an int) is an error rather than silently wrapped: the file then counts as unreadable.
+template <class T>
+void ReadMember(const nlohmann::ordered_json& v, T& out) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        using L = std::numeric_limits<T>;
+        bool fits = false;
+        if (v.is_number_unsigned()) {
+            fits = v.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
+        } else if (v.is_number_integer()) {
+            const long long x = v.get<long long>();
+            fits = x >= static_cast<long long>(L::min()) &&
+                   (x < 0 || static_cast<unsigned long long>(x) <= static_cast<unsigned long long>(L::max()));
+        } else if (v.is_number_float()) {
+            const double d = v.get<double>();
+            fits = std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(L::min()) &&
+                   d <= static_cast<double>(L::max());
+        } else {
+            v.get_to(out);  // the library's own type error
+            return;
+        }
+        if (!fits) throw std::out_of_range("a whole number out of range: " + v.dump());
+        out = v.is_number_float() ? static_cast<T>(v.get<double>()) : v.get<T>();
+    } else {
+        v.get_to(out);
+    }
+}
+}  // namespace save_record_detail
+
 #define SAVE_RECORD_JSON_TO_(m) j[#m] = r.m;
 #define SAVE_RECORD_JSON_FROM_(m) \
-    if (auto it = j.find(#m); it != j.end()) it->get_to(r.m);
+    if (auto it = j.find(#m); it != j.end()) save_record_detail::ReadMember(*it, r.m);
 #define SAVE_RECORD_JSON(Type, ...)                                                              \
     friend void to_json(nlohmann::ordered_json& j, const Type& r) {                              \
         j = nlohmann::ordered_json::object();                                                    \

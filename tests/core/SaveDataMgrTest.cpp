@@ -161,6 +161,8 @@ TEST_F(SaveDataMgrTest, UnreadableFileIsKeptAsideAndLoggedOnce) {
         "\xEF\xBB\xBFnot json",
         "[1,2,3]",               // JSON, but not a record
         "{\"level\":\"three\"}",  // a member of the wrong type
+        "{\"level\":4294967297}",  // a whole number that does not fit the member
+        "{\"level\":1.5}",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
