@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -341,13 +342,15 @@ bool Engine::Resume(RoutineSlot& slot) {
 }
 
 void Engine::FinishRoutine(RoutineSlot& slot) {
-    if (slot.handle) {
-        slot.state->last = slot.handle.promise().current;
-        slot.handle.destroy();
-        slot.handle = {};
-    }
+    // The slot lets go of the frame before freeing it: the frame's locals may stop routines
+    // (this one too) on the way out.
+    Routine::Handle h = std::exchange(slot.handle, {});
     slot.state->done = true;
     routinesEnded_ = true;
+    if (h) {
+        slot.state->last = h.promise().current;
+        h.destroy();
+    }
 }
 
 bool Engine::WaitSatisfied(const RoutineSlot& slot) const {
@@ -398,7 +401,9 @@ void Engine::StopRoutine(const RoutineHandle& h) {
 }
 
 void Engine::StopRoutinesOf(Component* host) {
-    for (auto& slot : routines_) {
+    // By index: ending a routine frees its frame, whose locals may start routines on the way out.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineSlot* slot = routines_[i].get();
         if (slot->host != host || !slot->handle) continue;
         slot->state->stopped = true;
         if (!slot->running) FinishRoutine(*slot);

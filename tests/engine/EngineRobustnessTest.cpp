@@ -159,6 +159,63 @@ TEST_F(Robustness, ARoutineThatDestroysItsHostAndSwitchesTheScene) {
     EXPECT_EQ(after, 1);
 }
 
+// Ends a routine's frame by starting one on another component, as a "when done, fade out" guard
+// would.
+struct StartsOnRelease {
+    Recorder* other;
+    int* count;
+    bool* released;
+    ~StartsOnRelease() { other->StartCoroutine(CountFrames(count, released)); }
+};
+Routine HoldsAGuard(Recorder* other, int* count, bool* released) {
+    StartsOnRelease guard{other, count, released};
+    for (;;) co_yield nullptr;
+}
+
+TEST_F(Robustness, StoppingRoutinesWhoseFramesStartRoutinesOnTheirWayOut) {
+    Recorder* host = Make("host");
+    Recorder* other = Make("other");
+    int counts[2] = {0, 0};
+    bool released[2] = {false, false};
+    host->StartCoroutine(HoldsAGuard(other, &counts[0], &released[0]));
+    host->StartCoroutine(HoldsAGuard(other, &counts[1], &released[1]));
+    host->StopAllCoroutines();
+    h.Step(2);
+    EXPECT_EQ(counts[0], 3);
+    EXPECT_EQ(counts[1], 3);
+    // Again through the host's destruction.
+    host->StartCoroutine(HoldsAGuard(other, &counts[0], &released[0]));
+    host->StartCoroutine(HoldsAGuard(other, &counts[1], &released[1]));
+    engine::Destroy(host->gameObject());
+    h.Step(1);
+    other->StopAllCoroutines();
+    EXPECT_TRUE(released[0]);
+    EXPECT_TRUE(released[1]);
+}
+
+struct StopsItsHostOnRelease {
+    Recorder* host;
+    ~StopsItsHostOnRelease() { host->StopAllCoroutines(); }
+};
+Routine StopsOnTheWayOut(Recorder* host) {
+    StopsItsHostOnRelease guard{host};
+    for (;;) co_yield nullptr;
+}
+
+TEST_F(Robustness, ARoutineFrameThatStopsItsHostsRoutinesOnTheWayOutEndsOnce) {
+    Recorder* host = Make("host");
+    int count = 0;
+    bool released = false;
+    host->StartCoroutine(StopsOnTheWayOut(host));
+    auto other = host->StartCoroutine(CountFrames(&count, &released));
+    host->StopAllCoroutines();
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(other.IsRunning());
+    host->StartCoroutine(StopsOnTheWayOut(host));
+    engine::Destroy(host->gameObject());
+    h.Step(2);
+}
+
 TEST_F(Robustness, NestedTemplatesBuiltFromInsideABuilderAndFromAnAwake) {
     engine::Resources::RegisterTemplate("leaf", [] { return Make("leaf")->gameObject(); });
     engine::Resources::RegisterTemplate("branch", [] {
