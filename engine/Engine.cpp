@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -341,13 +342,15 @@ bool Engine::Resume(RoutineSlot& slot) {
 }
 
 void Engine::FinishRoutine(RoutineSlot& slot) {
-    if (slot.handle) {
-        slot.state->last = slot.handle.promise().current;
-        slot.handle.destroy();
-        slot.handle = {};
-    }
+    // The slot lets go of the frame before freeing it: the frame's locals may stop routines
+    // (this one too) on the way out.
+    Routine::Handle h = std::exchange(slot.handle, {});
     slot.state->done = true;
     routinesEnded_ = true;
+    if (h) {
+        slot.state->last = h.promise().current;
+        h.destroy();
+    }
 }
 
 bool Engine::WaitSatisfied(const RoutineSlot& slot) const {
@@ -398,7 +401,9 @@ void Engine::StopRoutine(const RoutineHandle& h) {
 }
 
 void Engine::StopRoutinesOf(Component* host) {
-    for (auto& slot : routines_) {
+    // By index: ending a routine frees its frame, whose locals may start routines on the way out.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineSlot* slot = routines_[i].get();
         if (slot->host != host || !slot->handle) continue;
         slot->state->stopped = true;
         if (!slot->running) FinishRoutine(*slot);
@@ -447,8 +452,9 @@ void Engine::RunInvokes() {
         if (s->repeat > 0) s->due += s->repeat;
         else s->cancelled = true;
         any = true;
-        auto call = s->call;  // the call may add invokes and so move the slots
-        GuardCall(call);
+        // Called in place, not copied (a copy may allocate): slots are held by pointer, so new
+        // invokes do not move this one, and it is only freed after the walk.
+        GuardCall(s->call);
     }
     if (any) std::erase_if(invokes_, [](const auto& s) { return s->cancelled; });
 }
@@ -494,9 +500,11 @@ void Engine::DestroyTree(GameObject* root) {
     CollectTree(root, tree);
     for (GameObject* o : tree) {
         o->destroyed_ = true;
-        for (auto& cp : o->components_) {
-            cp->destroyed_ = true;
-            RunDestroySteps(cp.get());
+        // By index: a handler may add components to its own object, and they go too.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->destroyed_ = true;
+            RunDestroySteps(c);
         }
     }
     // Handlers ran with the whole tree still intact; it is freed when the lists are compacted.
@@ -509,28 +517,60 @@ void Engine::DestroyTree(GameObject* root) {
     needsCompact_ = true;
 }
 
+bool Engine::MendLinksToTheDead() {
+    // Destruction handlers may have hung a live object under one that goes (it goes too), moved
+    // one that goes under a live parent (it still goes; the parent lets go of it) or added a
+    // component to one that goes. Nothing may keep pointing at what compaction frees.
+    bool queued = false;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o) continue;
+        Transform* t = o->transform_;
+        Transform* p = t->parent_;
+        if (o->dead_) {
+            if (p && !p->gameObject_->dead_) {
+                std::erase(p->children_, t);
+                t->parent_ = nullptr;
+            }
+            for (size_t k = 0; k < o->components_.size(); ++k) {
+                Component* c = o->components_[k].get();
+                if (c->removed_) continue;
+                c->destroyed_ = true;
+                RunDestroySteps(c);
+                c->removed_ = true;
+            }
+        } else if (p && p->gameObject_->dead_) {
+            if (!o->destroyed_) Destroy(o);
+            queued = true;
+        }
+    }
+    return queued || !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+}
+
 void Engine::ProcessDestroys() {
     // Destruction may ask for more (OnDestroy handlers); keep going until nothing is left.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
-        for (Component* c : comps) {
-            GameObject* o = c->gameObject_;
-            if (!o) continue;
-            bool owned = false;
-            for (auto& cp : o->components_) owned |= cp.get() == c;
-            if (!owned) continue;
-            RunDestroySteps(c);
-            for (auto* list : {&all_, &updaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_})
-                std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
-            std::erase_if(o->components_, [c](const auto& p) { return p.get() == c; });
+    do {
+        while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+            std::vector<Component*> comps;
+            comps.swap(componentDestroyQueue_);
+            for (Component* c : comps) {
+                GameObject* o = c->gameObject_;
+                if (!o || o->dead_) continue;  // went with its object: its steps ran then
+                bool owned = false;
+                for (auto& cp : o->components_) owned |= cp.get() == c;
+                if (!owned) continue;
+                RunDestroySteps(c);
+                for (auto* list : {&all_, &updaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_})
+                    std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+                std::erase_if(o->components_, [c](const auto& p) { return p.get() == c; });
+            }
+            std::vector<GameObject*> objs;
+            objs.swap(destroyQueue_);
+            for (GameObject* o : objs)
+                if (!o->dead_) DestroyTree(o);
+            needsCompact_ = true;
         }
-        std::vector<GameObject*> objs;
-        objs.swap(destroyQueue_);
-        for (GameObject* o : objs)
-            if (!o->dead_) DestroyTree(o);
-        needsCompact_ = true;
-    }
+    } while (needsCompact_ && MendLinksToTheDead());
     // Only a frame that destroyed something pays for walking the lists.
     if (needsCompact_) CompactLists();
 }

@@ -129,6 +129,7 @@ private:
     void RunHooks(FramePhase phase);
     void ProcessDestroys();
     void DestroyTree(GameObject* o);
+    bool MendLinksToTheDead();
     void RunDestroySteps(Component* c);
     void CompactLists();
     void SwitchScene(const std::string& name);

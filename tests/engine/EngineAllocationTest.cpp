@@ -1,0 +1,119 @@
+// A steady frame allocates nothing: per-frame steps, routines waiting and resuming, a repeating
+// delayed call, tweens, and a laid-out canvas with no input.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/fx/Tweens.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "tests/engine/Probes.h"
+#include "tests/engine/UiFixture.h"
+#include "tests/support/Harness.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Every form of the global allocation functions, so that each allocation is counted and each
+// release matches its allocation.
+namespace {
+void* Allocate(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t align = static_cast<std::size_t>(a);
+    return std::aligned_alloc(align, (n + align - 1) / align * align);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    if (void* p = AllocateAligned(n, a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    if (void* p = AllocateAligned(n, a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return AllocateAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using engine::GameObject;
+
+struct Ticker : engine::Component {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+engine::Routine Waits(int* resumed) {
+    for (;;) {
+        co_yield engine::WaitForSeconds(0.1f);
+        ++*resumed;
+        co_yield nullptr;
+        ++*resumed;
+    }
+}
+
+long AllocationsDuring(Harness& h, int frames) {
+    g_allocations = 0;
+    g_counting = true;
+    h.Step(frames);
+    g_counting = false;
+    return g_allocations.load();
+}
+
+TEST(SteadyFrame, AllocatesNothing) {
+    Harness h;
+    for (int i = 0; i < 50; ++i) GameObject::Create("ticker")->AddComponent<Ticker>();
+    auto* host = GameObject::Create("host")->AddComponent<Ticker>();
+    int resumed = 0;
+    host->StartCoroutine(Waits(&resumed));
+    // A capture too big for the function's own buffer: copying the call would allocate.
+    struct Big {
+        double a[6] = {};
+    } big;
+    int fired = 0;
+    host->InvokeRepeating("tick", 0.0f, h.engine().frameTime(), [big, &fired] { fired += 1 + static_cast<int>(big.a[0]); });
+    engine::Tweens::LocalMoveX(host->transform(), 10.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
+
+    GameObject* canvas = uitest::MakeCanvas("canvas");
+    GameObject* column = uitest::MakeBox("column", canvas, {540, 1080}, {400, 800});
+    column->AddComponent<engine::VerticalLayoutGroup>();
+    for (int i = 0; i < 5; ++i) uitest::MakeImage("row", column, {0, 0}, {100, 50});
+
+    h.Step(10);  // warm up: starts, first layout, lists at their size
+    const int before = fired;
+    EXPECT_EQ(AllocationsDuring(h, 30), 0);
+    EXPECT_EQ(fired - before, 30);
+    EXPECT_GT(resumed, 0);
+}
+
+}  // namespace
