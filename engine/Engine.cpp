@@ -431,7 +431,7 @@ void Engine::CancelInvokes(Component* host, const std::string* name) {
 
 bool Engine::HasInvoke(const Component* host, const std::string& name) const {
     for (const auto& s : invokes_)
-        if (s->host == host && !s->cancelled && s->name == name) return true;
+        if (s->host == host && !s->cancelled && !s->hostToken.expired() && s->name == name) return true;
     return false;
 }
 
@@ -619,9 +619,16 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::DestroyEverything() {
-    for (auto& o : objects_)
-        if (o && !o->destroyed_ && !o->transform_->parent_) Destroy(o.get());
-    ProcessDestroys();
+    // Destruction steps may make objects; keep going until the world is empty (bounded, so a
+    // handler that always makes a new object cannot hold the shutdown).
+    for (int round = 0; round < 8 && liveObjectCount() > 0; ++round) {
+        for (auto& o : objects_)
+            if (o && !o->destroyed_ && !o->transform_->parent_) Destroy(o.get());
+        ProcessDestroys();
+    }
+    // Free the frames of routines that are still suspended (their hosts are gone).
+    for (size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i]->handle && !routines_[i]->running) FinishRoutine(*routines_[i]);
     routines_.clear();
     invokes_.clear();
 }

@@ -240,3 +240,35 @@ TEST_F(Robustness, NestedTemplatesBuiltFromInsideABuilderAndFromAnAwake) {
 }
 
 }  // namespace
+
+namespace {
+// Leaves a successor behind when it goes, and a routine that never ends.
+struct Heir : engine::Component {
+    static inline int destroyed = 0;
+    static inline int made = 0;
+    bool leaveHeir = true;
+    static Routine Forever() {
+        for (;;) co_yield engine::NextFrame();
+    }
+    void Start() override { StartCoroutine(Forever()); }
+    void OnDestroy() override {
+        ++destroyed;
+        if (!leaveHeir) return;
+        ++made;
+        auto* next = GameObject::Create("heir")->AddComponent<Heir>();
+        next->leaveHeir = false;
+        next->StartCoroutine(Forever());
+    }
+};
+}  // namespace
+
+TEST(Shutdown, ObjectsMadeWhileTheEngineShutsDownGoTooWithTheirRoutines) {
+    Heir::destroyed = Heir::made = 0;
+    {
+        Harness h;
+        GameObject::Create("first")->AddComponent<Heir>();
+        h.Step(2);
+    }
+    EXPECT_EQ(Heir::made, 1);
+    EXPECT_EQ(Heir::destroyed, 2);  // the heir made during shutdown got its destruction step too
+}
