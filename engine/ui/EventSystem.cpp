@@ -42,7 +42,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     for (const auto& r : UiSystem::Get().raycasters())
         if (GraphicRaycaster* rc = r.get()) rc->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), TopFirst);
+    std::sort(results.begin(), results.end(), TopFirst);  // a total order: no stable sort (and its buffer) needed
 }
 
 GameObject* EventSystem::RaycastTop(glm::vec2 screenPoint) {

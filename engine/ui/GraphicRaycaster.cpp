@@ -63,8 +63,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     int depth = 0;
     UiSystem::Get();  // rectangles are brought in line on demand below
     Walk(root->transform(), root, c, root, eventData.position, depth, results);
-    std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    // Depths are unique within one walk, so a plain sort keeps the order and allocates nothing.
+    std::sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
+              [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     for (size_t i = first; i < results.size(); ++i) results[i].index = static_cast<int>(i - first);
 }
 
