@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         e.LoadSceneNow(kStartSceneName);
         std::printf("warden: data folder %s\n", engine::Application::persistentDataPath().c_str());
         double nextStatus = 60.0;
+        int64_t lastMinuteFrame = -1;
         bool loading = e.activeScene() == kStartSceneName;
         bool gameJustOpened = false;
         while (e.gameTime() + 1e-9 < seconds) {
@@ -95,9 +96,11 @@ int main(int argc, char** argv) {
                 std::printf("%s\n", StatusLine(e).c_str());
                 std::fflush(stdout);
                 nextStatus += 60.0;
+                lastMinuteFrame = e.frameCount();
             }
         }
-        std::printf("%s\n", StatusLine(e).c_str());
+        // The closing state, unless the last minute's line just showed it.
+        if (lastMinuteFrame != e.frameCount()) std::printf("%s\n", StatusLine(e).c_str());
         e.SetFocus(false);  // leaving the game saves as a phone would on going to the background
         e.Quit();
         frames = e.frameCount();
