@@ -1,5 +1,6 @@
 #include "core/UIManager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <string>
 
@@ -153,7 +154,7 @@ void UIManager::ShowReconstructAnimationTip() {
     const int l = static_cast<int>(language);
     txt_rtip1->text = "<color=#fffffd>" + ByLanguage(strUpgrades, l) + "</color>" + ByLanguage(row.title, l) +
                       "\n<color=#fffffd><size=100>" + ByLanguage(strProfit, l) + "</size></color>";
-    txt_rtip2->text = "x" + std::to_string(row.rewardAdditionRatio);
+    txt_rtip2->text = fmt::format("x{}", row.rewardAdditionRatio);
 
     ReConstructTip->SetActive(true);
     engine::Transform* tips = ReConstructTip->transform()->Find("Tips");
