@@ -277,9 +277,9 @@ void Engine::RunStarts() {
             ranAny = true;
             GuardCall([c] { c->Start(); });
         }
+        // Still in creation order without sorting: the waiting ones keep their order, and
+        // everything made meanwhile came later.
         startWaiting_.insert(startWaiting_.end(), pendingStart_.begin(), pendingStart_.end());
-        std::sort(startWaiting_.begin(), startWaiting_.end(),
-                  [](Component* a, Component* b) { return a->serial_ < b->serial_; });
         pendingStart_.swap(startWaiting_);
     }
     startBatch_.clear();
