@@ -78,29 +78,30 @@ int main(int argc, char** argv) {
         e.LoadSceneNow(kStartSceneName);
         std::printf("warden: data folder %s\n", engine::Application::persistentDataPath().c_str());
         double nextStatus = 60.0;
-        int64_t lastMinuteFrame = -1;
+        int64_t lastPrintedFrame = -1;
+        // At most one line a frame.
+        auto printStatus = [&] {
+            if (lastPrintedFrame == e.frameCount()) return;
+            lastPrintedFrame = e.frameCount();
+            std::printf("%s\n", StatusLine(e).c_str());
+            std::fflush(stdout);
+        };
         bool loading = e.activeScene() == kStartSceneName;
-        bool gameJustOpened = false;
+        bool gameJustOpened = false;  // the switch happened last frame: the game has now started
         while (e.gameTime() + 1e-9 < seconds) {
             e.Step(1);
             // The loading scene lasts a few seconds: its progress is shown every half second, and
-            // the game once more after its first frame.
+            // the game once its first frame has run.
             const bool stillLoading = e.activeScene() == kStartSceneName;
-            if ((stillLoading && e.frameCount() % 15 == 0) || gameJustOpened) {
-                std::printf("%s\n", StatusLine(e).c_str());
-                std::fflush(stdout);
-            }
+            if ((stillLoading && e.frameCount() % 15 == 0) || gameJustOpened) printStatus();
             gameJustOpened = loading && !stillLoading;
             loading = stillLoading;
             if (e.gameTime() + 1e-9 >= nextStatus) {
-                std::printf("%s\n", StatusLine(e).c_str());
-                std::fflush(stdout);
+                printStatus();
                 nextStatus += 60.0;
-                lastMinuteFrame = e.frameCount();
             }
         }
-        // The closing state, unless the last minute's line just showed it.
-        if (lastMinuteFrame != e.frameCount()) std::printf("%s\n", StatusLine(e).c_str());
+        printStatus();  // the closing state
         e.SetFocus(false);  // leaving the game saves as a phone would on going to the background
         e.Quit();
         frames = e.frameCount();
