@@ -1,60 +1,81 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
+namespace {
+std::string SysError(const std::string& what, int err) { return what + ": " + std::strerror(err); }
 
-std::string WriteFileAtomically(const std::string& path, const std::string& contents) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot open " + tmp + ": " + std::strerror(errno);
-    const char* p = contents.data();
-    size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+std::string WriteFileAtomically(const std::string& path, std::string_view contents) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return SysError("open " + temp, errno);
+    auto fail = [&](const std::string& what, int err, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temp.c_str());
+        return SysError(what, err);
+    };
+    for (size_t done = 0; done < contents.size();) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            std::string err = "cannot write " + tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return err;
+            return fail("write " + temp, errno, true);
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        std::string err = "cannot flush " + tmp + ": " + std::strerror(errno);
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return "cannot close " + tmp + ": " + std::strerror(errno);
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return err;
+    if (::fsync(fd) != 0) return fail("flush " + temp, errno, true);
+    if (::close(fd) != 0) return fail("close " + temp, errno, false);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename " + temp, errno, false);
+    // Make the rename itself durable; the new text is complete either way.
+    if (const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return {};
 }
 
+ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        error = SysError("open " + path, errno);
+        return ReadResult::Failed;
+    }
+    out.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SysError("read " + path, errno);
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
+    std::string error;
+    return ReadFile(path, out, error) == ReadResult::Ok;
 }
 
 }  // namespace engine
