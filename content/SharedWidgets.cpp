@@ -12,7 +12,6 @@
 #include "engine/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SkeletonAnimation.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -56,12 +55,8 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 }
 
 void BuildUIEffect(engine::Transform* uiRoot) {
-    GameObject* root = GameObject::CreateUI("UIEffect", uiRoot);
-    Stretch(root);
     // Drawn over the panels, tutorial included, and never in the way of a tap (no raycaster).
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kEffectSortingOrder;
+    GameObject* root = content::SortedLayer("UIEffect", uiRoot, kEffectSortingOrder);
     auto* fx = root->AddComponent<UIEffect>();
 
     fx->go_bomb_dollar_glow = Burst("go_bomb_dollar_glow", root->transform())->gameObject();
@@ -81,10 +76,7 @@ void BuildUIEffect(engine::Transform* uiRoot) {
 
     GameObject* label = GameObject::CreateUI("txt_tip", tip->transform());
     Stretch(label);
-    auto* text = label->AddComponent<engine::Text>();
-    text->fontSize = 40;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+    engine::Text* text = content::AddLabelText(label, 40);
 
     fx->Tip = tip->transform();
     fx->txt_tip = text;
