@@ -37,10 +37,14 @@ std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float w, float
     return engine::Sprite::Register(path, w, h);
 }
 
-void RegisterLineSprites() {
+// Every picture of the lines, registered under its path when not there yet: each look of a line
+// (`look` 0 up), then its icon (`look` -1).
+template <class F>
+void ForEachLinePicture(F&& f) {
     for (int line = 0; line < UIResMgr::LineCount; ++line) {
-        for (int look = 0; look < UIResMgr::SkinCount(line); ++look) SpriteAt(SkinPath(line, look), 256, 256);
-        SpriteAt(LineIconPath(line), 128, 128);
+        for (int look = 0; look < UIResMgr::SkinCount(line); ++look)
+            f(line, look, SpriteAt(SkinPath(line, look), 256, 256));
+        f(line, -1, SpriteAt(LineIconPath(line), 128, 128));
     }
 }
 
@@ -86,11 +90,10 @@ void BuildUIEffect(engine::Transform* uiRoot) {
 void BuildUIResMgr(engine::Transform* uiRoot) {
     GameObject* o = GameObject::CreateUI("UIResMgr", uiRoot);
     auto* res = o->AddComponent<UIResMgr>();
-    for (int line = 0; line < UIResMgr::LineCount; ++line) {
-        for (int look = 0; look < UIResMgr::SkinCount(line); ++look)
-            *res->SkinSlot(line, look) = SpriteAt(SkinPath(line, look), 256, 256);
-        res->linesIcons[static_cast<size_t>(line)] = SpriteAt(LineIconPath(line), 128, 128);
-    }
+    ForEachLinePicture([res](int line, int look, UIResMgr::SpriteRef sprite) {
+        if (look < 0) res->linesIcons[static_cast<size_t>(line)] = std::move(sprite);
+        else *res->SkinSlot(line, look) = std::move(sprite);
+    });
 }
 
 GameObject* BuildTransition() {
@@ -120,6 +123,6 @@ void BuildSharedWidgets(engine::Transform* uiRoot) {
 }
 
 void RegisterSharedWidgetTemplates() {
-    RegisterLineSprites();
+    ForEachLinePicture([](int, int, const UIResMgr::SpriteRef&) {});
     engine::Resources::RegisterTemplate(GameDataMgr::ReconstructTransitionPath, BuildTransition);
 }
