@@ -15,17 +15,13 @@
 
 namespace {
 using content::Label;
-using content::Stretch;
+using content::SortedLayer;
 using engine::GameObject;
 
 // A full-screen canvas of its own inside the root, drawn and hit in `sortingOrder`.
 GameObject* Layer(const std::string& name, const std::string& tag, int sortingOrder, GameObject* root) {
-    GameObject* o = GameObject::CreateUI(name, root->transform());
+    GameObject* o = SortedLayer(name, root->transform(), sortingOrder);
     o->tag = tag;
-    Stretch(o);
-    auto* canvas = o->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = sortingOrder;
     o->AddComponent<engine::GraphicRaycaster>();
     return o;
 }
@@ -43,11 +39,7 @@ void BuildInterface() {
     ui->system = Layer("System", "CanvasSystem", 30, root)->transform();
 
     // Shown over every layer for 2 s after a renovation; taps pass through it.
-    GameObject* tip = GameObject::CreateUI("ReConstructTip", root->transform());
-    Stretch(tip);
-    auto* tipCanvas = tip->AddComponent<engine::Canvas>();
-    tipCanvas->overrideSorting = true;
-    tipCanvas->sortingOrder = 40;
+    GameObject* tip = SortedLayer("ReConstructTip", root->transform(), 40);
     GameObject* tips = GameObject::CreateUI("Tips", tip->transform());
     tips->rectTransform()->sizeDelta = glm::vec2(960.0f, 420.0f);
     auto* board = tips->AddComponent<engine::Image>();

@@ -12,7 +12,6 @@
 #include "engine/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SkeletonAnimation.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -38,10 +37,14 @@ std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float w, float
     return engine::Sprite::Register(path, w, h);
 }
 
-void RegisterLineSprites() {
+// Every picture of the lines, registered under its path when not there yet: each look of a line
+// (`look` 0 up), then its icon (`look` -1).
+template <class F>
+void ForEachLinePicture(F&& f) {
     for (int line = 0; line < UIResMgr::LineCount; ++line) {
-        for (int look = 0; look < UIResMgr::SkinCount(line); ++look) SpriteAt(SkinPath(line, look), 256, 256);
-        SpriteAt(LineIconPath(line), 128, 128);
+        for (int look = 0; look < UIResMgr::SkinCount(line); ++look)
+            f(line, look, SpriteAt(SkinPath(line, look), 256, 256));
+        f(line, -1, SpriteAt(LineIconPath(line), 128, 128));
     }
 }
 
@@ -56,12 +59,8 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 }
 
 void BuildUIEffect(engine::Transform* uiRoot) {
-    GameObject* root = GameObject::CreateUI("UIEffect", uiRoot);
-    Stretch(root);
     // Drawn over the panels, tutorial included, and never in the way of a tap (no raycaster).
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kEffectSortingOrder;
+    GameObject* root = content::SortedLayer("UIEffect", uiRoot, kEffectSortingOrder);
     auto* fx = root->AddComponent<UIEffect>();
 
     fx->go_bomb_dollar_glow = Burst("go_bomb_dollar_glow", root->transform())->gameObject();
@@ -81,10 +80,7 @@ void BuildUIEffect(engine::Transform* uiRoot) {
 
     GameObject* label = GameObject::CreateUI("txt_tip", tip->transform());
     Stretch(label);
-    auto* text = label->AddComponent<engine::Text>();
-    text->fontSize = 40;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+    engine::Text* text = content::AddLabelText(label, 40);
 
     fx->Tip = tip->transform();
     fx->txt_tip = text;
@@ -94,11 +90,10 @@ void BuildUIEffect(engine::Transform* uiRoot) {
 void BuildUIResMgr(engine::Transform* uiRoot) {
     GameObject* o = GameObject::CreateUI("UIResMgr", uiRoot);
     auto* res = o->AddComponent<UIResMgr>();
-    for (int line = 0; line < UIResMgr::LineCount; ++line) {
-        for (int look = 0; look < UIResMgr::SkinCount(line); ++look)
-            *res->SkinSlot(line, look) = SpriteAt(SkinPath(line, look), 256, 256);
-        res->linesIcons[static_cast<size_t>(line)] = SpriteAt(LineIconPath(line), 128, 128);
-    }
+    ForEachLinePicture([res](int line, int look, UIResMgr::SpriteRef sprite) {
+        if (look < 0) res->linesIcons[static_cast<size_t>(line)] = std::move(sprite);
+        else *res->SkinSlot(line, look) = std::move(sprite);
+    });
 }
 
 GameObject* BuildTransition() {
@@ -128,6 +123,6 @@ void BuildSharedWidgets(engine::Transform* uiRoot) {
 }
 
 void RegisterSharedWidgetTemplates() {
-    RegisterLineSprites();
+    ForEachLinePicture([](int, int, const UIResMgr::SpriteRef&) {});
     engine::Resources::RegisterTemplate(GameDataMgr::ReconstructTransitionPath, BuildTransition);
 }

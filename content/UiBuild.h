@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -15,6 +16,26 @@ inline void Stretch(engine::GameObject* o) {
     rt->anchorMax = glm::vec2(1.0f);
     rt->sizeDelta = glm::vec2(0.0f);
     rt->anchoredPosition = glm::vec2(0.0f);
+}
+
+// A full-screen canvas of its own under `parent`, drawn in `sortingOrder` above or below its
+// siblings. It takes no taps unless a raycaster is added.
+inline engine::GameObject* SortedLayer(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    engine::GameObject* o = engine::GameObject::CreateUI(name, parent);
+    Stretch(o);
+    auto* canvas = o->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    return o;
+}
+
+// Centred text on `o` that never stands in the way of a tap.
+inline engine::Text* AddLabelText(engine::GameObject* o, int fontSize) {
+    engine::Text* t = o->AddComponent<engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
 }
 
 // A widget of the given size centred `offset` away from the parent's point `anchor`.
@@ -31,11 +52,7 @@ inline engine::GameObject* Widget(const std::string& name, engine::GameObject* p
 // A centred line of text that never stands in the way of a tap.
 inline engine::Text* Label(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
                            glm::vec2 size, int fontSize) {
-    engine::Text* t = Widget(name, parent, anchor, offset, size)->AddComponent<engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return AddLabelText(Widget(name, parent, anchor, offset, size), fontSize);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 std::string PowerOfTenText(int zeros) {
@@ -20,11 +21,11 @@ const std::array<DigitCeil, 31>& BigData::IntUnits() {
         const char* keys[31] = {"ZZ", "YY", "XX", "WW", "VV", "UU", "TT", "SS", "RR", "QQ", "PP",
                                 "OO", "NN", "MM", "LL", "KK", "JJ", "II", "HH", "GG", "FF", "EE",
                                 "DD", "CC", "BB", "AA", "T",  "B",  "M",  "K",  "INPOSIBLE"};
-        auto row = [&](int k) { return DigitCeil(PowerOfTenText(3 * (30 - k)), keys[k]); };
-        return std::array<DigitCeil, 31>{row(0),  row(1),  row(2),  row(3),  row(4),  row(5),  row(6),  row(7),
-                                         row(8),  row(9),  row(10), row(11), row(12), row(13), row(14), row(15),
-                                         row(16), row(17), row(18), row(19), row(20), row(21), row(22), row(23),
-                                         row(24), row(25), row(26), row(27), row(28), row(29), row(30)};
+        auto row = [&](size_t k) { return DigitCeil(PowerOfTenText(3 * (30 - static_cast<int>(k))), keys[k]); };
+        // DigitCeil has no empty state, so the rows are made in place, in order.
+        return [&]<size_t... K>(std::index_sequence<K...>) {
+            return std::array<DigitCeil, 31>{row(K)...};
+        }(std::make_index_sequence<31>{});
     }();
     return units;
 }

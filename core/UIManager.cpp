@@ -24,6 +24,11 @@ namespace {
 // Made once: the wallet listener asks for them at every change.
 const std::string kPermanentHintKey = "HasShowGuidePermanent";
 const std::string kActivityHintKey = "HasShowGuideActivity";
+
+// The prison-event hint comes after the permanent-upgrade hint, once.
+bool ActivityHintDue() {
+    return engine::Settings::HasKey(kPermanentHintKey) && !engine::Settings::HasKey(kActivityHintKey);
+}
 }  // namespace
 
 // ------------------------------------------------------------------ lifecycle
@@ -120,7 +125,7 @@ void UIManager::ShowGuidePermanetPanel() {
 }
 
 void UIManager::ShowGuideJailActivityPanel() {
-    if (!engine::Settings::HasKey(kPermanentHintKey) || engine::Settings::HasKey(kActivityHintKey)) return;
+    if (!ActivityHintDue()) return;
     GameDataMgr* game = GameDataMgr::Instance;
     if (!game) return;
     if (game->GetPlayerDollars() < BigFromDouble(game->GetJailActivityCost(0) * 1.5)) return;
@@ -133,7 +138,7 @@ void UIManager::ShowGuideJailActivityPanel() {
 void UIManager::OnPlayerDollarsChange(const BigInteger& /*dollars*/) {
     // Wallet changes come often: the stored keys are cheaper to ask than the scene's canvases,
     // and the hint asks them first anyway.
-    if (!engine::Settings::HasKey(kPermanentHintKey) || engine::Settings::HasKey(kActivityHintKey)) return;
+    if (!ActivityHintDue()) return;
     GameDataMgr* game = GameDataMgr::Instance;
     if (game && !game->IsUIPanelExist()) ShowGuideJailActivityPanel();
 }
