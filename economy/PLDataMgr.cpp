@@ -54,6 +54,12 @@ int ConstructLv() { return GameDataMgr::Instance ? GameDataMgr::Instance->GetJai
 float ConstructRatio() {
     return GameDataMgr::Instance ? GameDataMgr::Instance->GetRewardAddtionRatioForConstruct() : 1.0f;
 }
+
+// A cycle time shortened by the line's cut-time effect, once that is bought.
+float CutTime(int lineNo, float t, const ProductLinePermanentEffect& e) {
+    if (e.PermanentEffectLv_2() < 0) return t;
+    return t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
+}
 }  // namespace
 
 // ---- lifecycle ----
@@ -169,10 +175,10 @@ void PLDataMgr::Update() {
     utime = 0.0f;
     if (leftAdtTime <= 0.0f) EndAdt();
 
-    const int left = WholeSeconds(leftAdtTime);
-    if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = DateTimeUtil::sec_to_hms(left);
+    const std::string left = DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime));
+    if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = left;
     if (mainPanel) {
-        mainPanel->txt_adt_count.text = DateTimeUtil::sec_to_hms(left);
+        mainPanel->txt_adt_count.text = left;
         if (!mainPanel->txt_adt_count.active) mainPanel->txt_adt_count.active = true;
     }
 }
@@ -283,9 +289,7 @@ double PLDataMgr::GetRewardPerMinOfLine(int lineNo) {
     const ProductLinePermanentEffect& e = EffectOf(lineNo);
     const double b = ProductLineConfig::GetBaseRewardOfLine(lineNo, item->LineLv());
     const float t0 = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
-    float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
-    if (e.PermanentEffectLv_2() >= 0)
-        t = t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
+    const float t = CutTime(lineNo, ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv()), e);
     const double r = static_cast<double>(ProductLineConfig::GetRewardAdditionRatioForLineLv(lineNo, item->LineLv())) *
                      static_cast<double>(ConstructRatio()) *
                      static_cast<double>(
@@ -304,10 +308,8 @@ double PLDataMgr::GetRewardPerMinOfLine(int lineNo) {
 float PLDataMgr::GetProduceTimeOfLine(int lineNo, bool useEffect) {
     const ProductLineItem* item = GetProductLineItem(lineNo);
     if (!item) return 0.0f;
-    float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
-    if (useEffect && EffectOf(lineNo).PermanentEffectLv_2() >= 0)
-        t = t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
-    return t;
+    const float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
+    return useEffect ? CutTime(lineNo, t, EffectOf(lineNo)) : t;
 }
 
 float PLDataMgr::GetCoolTimeOfLine(int lineNo) {
@@ -342,7 +344,7 @@ void PLDataMgr::OnPLPrisonWorkingDoneOnce(int lineNo) {
     double amount = 0.0;
     if (const ProductLineItem* item = GetProductLineItem(lineNo)) {
         const double m = ProductLineConfig::IsSpecialLine(lineNo) ? static_cast<double>(item->NumOfLine()) : 1.0;
-        amount = m * GetOneLineProfitForAWhile(GetProduceTimeOfLine(lineNo, true), lineNo);
+        amount = m * GetPLRevenuePerRound(lineNo);
     }
     if (GameDataMgr::Instance) GameDataMgr::Instance->AddPlayerDollars(BigFromDouble(amount));
 }
@@ -390,9 +392,8 @@ void PLDataMgr::refreshProfitForAllLines() {
 }
 
 void PLDataMgr::checkProfitTime(int lineNo, int /*timeLv*/) {
-    float a = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
-    if (EffectOf(lineNo).PermanentEffectLv_2() >= 0)
-        a = a * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
+    const float base = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
+    const float a = CutTime(lineNo, base, EffectOf(lineNo));
     if (profitInterval <= std::numeric_limits<float>::denorm_min() || a < profitInterval) profitInterval = a;
 }
 
