@@ -24,7 +24,6 @@
 #include "ui/WecPanel.h"
 
 namespace {
-constexpr int kLineCount = 11;
 constexpr float kAdtStep = 0.5f;          // the countdown moves in steps of at least this
 constexpr float kAdtPerVideo = 3600.0f;   // double revenue bought by one video
 constexpr int64_t kSilentOfflineMax = 119;  // up to this many seconds away are paid at once
