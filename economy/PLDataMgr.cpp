@@ -354,20 +354,19 @@ void PLDataMgr::refreshProfitForLine(int lineNo) {
     item->DollarPerMin(GetRewardPerMinOfLine(lineNo));
     const double mine = item->DollarPerMin();
 
+    // The tracked line changed: track whichever comes first among the lowest (highest) now.
+    const auto& lines = data.m_productLineDic;
+    auto lessPerMin = [](const auto& a, const auto& b) { return a.second.DollarPerMin() < b.second.DollarPerMin(); };
     if (data.profitMinLineNo == lineNo) {
-        const ProductLineItem* low = nullptr;
-        for (const auto& [key, other] : data.m_productLineDic)
-            if (!low || other.DollarPerMin() < low->DollarPerMin()) low = &other;
-        data.profitMinPerMin = low->DollarPerMin();
-        data.profitMinLineNo = low->LineNo();
+        const ProductLineItem& low = std::min_element(lines.begin(), lines.end(), lessPerMin)->second;
+        data.profitMinPerMin = low.DollarPerMin();
+        data.profitMinLineNo = low.LineNo();
         EventCenter::Broadcast<int>(EventDefine::PLMinProfitLineChange, data.profitMinLineNo);
     }
     if (data.profitMaxLineNo == lineNo) {
-        const ProductLineItem* high = nullptr;
-        for (const auto& [key, other] : data.m_productLineDic)
-            if (!high || other.DollarPerMin() > high->DollarPerMin()) high = &other;
-        data.profitMaxPerMin = high->DollarPerMin();
-        data.profitMaxLineNo = high->LineNo();
+        const ProductLineItem& high = std::max_element(lines.begin(), lines.end(), lessPerMin)->second;
+        data.profitMaxPerMin = high.DollarPerMin();
+        data.profitMaxLineNo = high.LineNo();
         EventCenter::Broadcast<int>(EventDefine::PLMaxProfitLineChange, data.profitMaxLineNo);
     }
     if (data.profitMaxPerMin < mine) {
