@@ -4,12 +4,13 @@
 #include <stdexcept>
 
 #include "core/BigInteger.h"
+#include "economy/TaskConfig.h"
 #include "engine/Debug.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr int kTaskCount = 317;
+constexpr int kTaskCount = TaskConfig::taskCount;
 constexpr int kMaxGates = 6;
 
 // A value the record cannot hold: the file counts as unreadable.

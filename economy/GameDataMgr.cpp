@@ -26,7 +26,7 @@
 #include "ui/MainPanel.h"
 
 namespace {
-constexpr int kTaskCount = 317;
+constexpr int kTaskCount = TaskConfig::taskCount;
 
 bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
