@@ -99,7 +99,6 @@ public:
 private:
     ProductLinePermanentEffect& EffectOf(int lineNo);
     void RepairLoadedData();
-    void RebuildBuiltList();
     void BroadcastProfitPerMin();
     void EndAdt();
 
