@@ -1,15 +1,16 @@
 #include "economy/GameData.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "core/BigInteger.h"
+#include "economy/JsonInt.h"
+#include "economy/TaskConfig.h"
 #include "engine/Debug.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr int kTaskCount = 317;
+constexpr int kTaskCount = TaskConfig::taskCount;
 constexpr int kMaxGates = 6;
 
 // A value the record cannot hold: the file counts as unreadable.
@@ -22,13 +23,8 @@ void RequireObject(const Json& j, const char* what) {
 // A JSON integer that fits the record's 32-bit field.
 int ReadInt(const Json& v, const std::string& key) {
     if (!v.is_number_integer()) Reject(key + " is not an integer");
-    if (v.is_number_unsigned()) {
-        if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) Reject(key + " is out of range");
-        return static_cast<int>(v.get<uint64_t>());
-    }
-    const int64_t x = v.get<int64_t>();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) Reject(key + " is out of range");
-    return static_cast<int>(x);
+    if (!JsonIntegerFitsInt(v)) Reject(key + " is out of range");
+    return v.get<int>();
 }
 
 // A hand-edited level beyond what the tables hold is brought back within them, keeping the rest

@@ -26,7 +26,7 @@
 #include "ui/MainPanel.h"
 
 namespace {
-constexpr int kTaskCount = 317;
+constexpr int kTaskCount = TaskConfig::taskCount;
 
 bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
@@ -41,6 +41,18 @@ const JailActivityConfig* Activity(int acid) {
     const auto& rows = JailConfig::activitiesConfig();
     if (acid < 0 || acid >= static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<size_t>(acid)];
+}
+
+// Unix seconds at which the running event ends (its begin, for an event the table lacks).
+int64_t ActivityEnd(const JailItem& jail) {
+    const JailActivityConfig* ac = Activity(jail.jailAcId);
+    return static_cast<int64_t>(jail.jailAcBeginTime) + (ac ? ac->totalTime : 0) * int64_t{60};
+}
+
+// The row of a security level; a level past the table reads the nearest row.
+const JailLvConfig& JailLvRow(int jailLv) {
+    const auto& rows = JailConfig::lvConfig();
+    return rows[static_cast<size_t>(std::clamp<int>(jailLv, 0, static_cast<int>(rows.size()) - 1))];
 }
 
 BigInteger WalletFromText(const std::string& text) {
@@ -190,9 +202,7 @@ int GameDataMgr::AddPlayerDiamonds(int add) {
 int GameDataMgr::GetLvOfJail() const { return data.jailItem->jailLv; }
 
 double GameDataMgr::GetJailUpgradeCost() const {
-    const auto& rows = JailConfig::lvConfig();
-    return rows[static_cast<size_t>(std::clamp<int>(data.jailItem->jailLv, 0, static_cast<int>(rows.size()) - 1))]
-        .upgradeLvCost;
+    return JailLvRow(data.jailItem->jailLv).upgradeLvCost;
 }
 
 void GameDataMgr::UpgradeJailLv() {
@@ -202,10 +212,7 @@ void GameDataMgr::UpgradeJailLv() {
 }
 
 int GameDataMgr::GetPrisonerComeInSpeed(bool considerActivity) {
-    const auto& rows = JailConfig::lvConfig();
-    const int rate =
-        rows[static_cast<size_t>(std::clamp<int>(data.jailItem->jailLv, 0, static_cast<int>(rows.size()) - 1))]
-            .prisonerRate;
+    const int rate = JailLvRow(data.jailItem->jailLv).prisonerRate;
     if (considerActivity) {
         const JailActivityConfig* ac = Activity(GetJailActivityId());
         if (ac) {
@@ -218,11 +225,8 @@ int GameDataMgr::GetPrisonerComeInSpeed(bool considerActivity) {
 
 int GameDataMgr::GetJailActivityId() {
     JailItem& jail = *data.jailItem;
-    if (jail.jailAcId >= 0) {
-        const JailActivityConfig* ac = Activity(jail.jailAcId);
-        const int64_t end = static_cast<int64_t>(jail.jailAcBeginTime) + (ac ? ac->totalTime : 0) * int64_t{60};
-        if (end <= DateTimeUtil::NowTimeStamp()) jail.jailAcId = -1;  // the begin time is kept
-    }
+    if (jail.jailAcId >= 0 && ActivityEnd(jail) <= DateTimeUtil::NowTimeStamp())
+        jail.jailAcId = -1;  // the begin time is kept
     return jail.jailAcId;
 }
 
@@ -242,9 +246,7 @@ void GameDataMgr::FinishAJailActivity() {
 int64_t GameDataMgr::GetJailActivityLeftTime() {
     JailItem& jail = *data.jailItem;
     if (jail.jailAcId < 0) return 0;
-    const JailActivityConfig* ac = Activity(jail.jailAcId);
-    const int64_t left = static_cast<int64_t>(jail.jailAcBeginTime) + (ac ? ac->totalTime : 0) * int64_t{60} -
-                         DateTimeUtil::NowTimeStamp();
+    const int64_t left = ActivityEnd(jail) - DateTimeUtil::NowTimeStamp();
     if (left <= 0) jail.jailAcId = -1;
     return left;  // as computed: 0 or below at the moment the event ends
 }

@@ -1,9 +1,10 @@
 #include "economy/PLData.h"
 
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+
+#include "economy/JsonInt.h"
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -17,9 +18,7 @@ void RequireObject(const json& j, const char* what) {
 int IntOf(const json& v, const char* key) {
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     const bool fits = v.is_number_integer()
-                          ? (v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(hi)
-                                                    : v.get<int64_t>() >= static_cast<int64_t>(lo) &&
-                                                          v.get<int64_t>() <= static_cast<int64_t>(hi))
+                          ? JsonIntegerFitsInt(v)
                           : !v.is_number_float() || (v.get<double>() > lo - 1.0 && v.get<double>() < hi + 1.0);
     if (!fits) throw std::out_of_range(std::string(key) + ": the number does not fit an int");
     return v.get<int>();  // other types raise the mapper's own type error

@@ -24,7 +24,6 @@
 #include "ui/WecPanel.h"
 
 namespace {
-constexpr int kLineCount = 11;
 constexpr float kAdtStep = 0.5f;          // the countdown moves in steps of at least this
 constexpr float kAdtPerVideo = 3600.0f;   // double revenue bought by one video
 constexpr int64_t kSilentOfflineMax = 119;  // up to this many seconds away are paid at once
@@ -53,6 +52,12 @@ int WholeSeconds(float seconds) {
 int ConstructLv() { return GameDataMgr::Instance ? GameDataMgr::Instance->GetJailConstructLv() : 0; }
 float ConstructRatio() {
     return GameDataMgr::Instance ? GameDataMgr::Instance->GetRewardAddtionRatioForConstruct() : 1.0f;
+}
+
+// A cycle time shortened by the line's cut-time effect, once that is bought.
+float CutTime(int lineNo, float t, const ProductLinePermanentEffect& e) {
+    if (e.PermanentEffectLv_2() < 0) return t;
+    return t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
 }
 }  // namespace
 
@@ -169,10 +174,10 @@ void PLDataMgr::Update() {
     utime = 0.0f;
     if (leftAdtTime <= 0.0f) EndAdt();
 
-    const int left = WholeSeconds(leftAdtTime);
-    if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = DateTimeUtil::sec_to_hms(left);
+    const std::string left = DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime));
+    if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = left;
     if (mainPanel) {
-        mainPanel->txt_adt_count.text = DateTimeUtil::sec_to_hms(left);
+        mainPanel->txt_adt_count.text = left;
         if (!mainPanel->txt_adt_count.active) mainPanel->txt_adt_count.active = true;
     }
 }
@@ -283,9 +288,7 @@ double PLDataMgr::GetRewardPerMinOfLine(int lineNo) {
     const ProductLinePermanentEffect& e = EffectOf(lineNo);
     const double b = ProductLineConfig::GetBaseRewardOfLine(lineNo, item->LineLv());
     const float t0 = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
-    float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
-    if (e.PermanentEffectLv_2() >= 0)
-        t = t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
+    const float t = CutTime(lineNo, ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv()), e);
     const double r = static_cast<double>(ProductLineConfig::GetRewardAdditionRatioForLineLv(lineNo, item->LineLv())) *
                      static_cast<double>(ConstructRatio()) *
                      static_cast<double>(
@@ -304,10 +307,8 @@ double PLDataMgr::GetRewardPerMinOfLine(int lineNo) {
 float PLDataMgr::GetProduceTimeOfLine(int lineNo, bool useEffect) {
     const ProductLineItem* item = GetProductLineItem(lineNo);
     if (!item) return 0.0f;
-    float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
-    if (useEffect && EffectOf(lineNo).PermanentEffectLv_2() >= 0)
-        t = t * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
-    return t;
+    const float t = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, item->TimeLv());
+    return useEffect ? CutTime(lineNo, t, EffectOf(lineNo)) : t;
 }
 
 float PLDataMgr::GetCoolTimeOfLine(int lineNo) {
@@ -342,7 +343,7 @@ void PLDataMgr::OnPLPrisonWorkingDoneOnce(int lineNo) {
     double amount = 0.0;
     if (const ProductLineItem* item = GetProductLineItem(lineNo)) {
         const double m = ProductLineConfig::IsSpecialLine(lineNo) ? static_cast<double>(item->NumOfLine()) : 1.0;
-        amount = m * GetOneLineProfitForAWhile(GetProduceTimeOfLine(lineNo, true), lineNo);
+        amount = m * GetPLRevenuePerRound(lineNo);
     }
     if (GameDataMgr::Instance) GameDataMgr::Instance->AddPlayerDollars(BigFromDouble(amount));
 }
@@ -353,20 +354,19 @@ void PLDataMgr::refreshProfitForLine(int lineNo) {
     item->DollarPerMin(GetRewardPerMinOfLine(lineNo));
     const double mine = item->DollarPerMin();
 
+    // The tracked line changed: track whichever comes first among the lowest (highest) now.
+    const auto& lines = data.m_productLineDic;
+    auto lessPerMin = [](const auto& a, const auto& b) { return a.second.DollarPerMin() < b.second.DollarPerMin(); };
     if (data.profitMinLineNo == lineNo) {
-        const ProductLineItem* low = nullptr;
-        for (const auto& [key, other] : data.m_productLineDic)
-            if (!low || other.DollarPerMin() < low->DollarPerMin()) low = &other;
-        data.profitMinPerMin = low->DollarPerMin();
-        data.profitMinLineNo = low->LineNo();
+        const ProductLineItem& low = std::min_element(lines.begin(), lines.end(), lessPerMin)->second;
+        data.profitMinPerMin = low.DollarPerMin();
+        data.profitMinLineNo = low.LineNo();
         EventCenter::Broadcast<int>(EventDefine::PLMinProfitLineChange, data.profitMinLineNo);
     }
     if (data.profitMaxLineNo == lineNo) {
-        const ProductLineItem* high = nullptr;
-        for (const auto& [key, other] : data.m_productLineDic)
-            if (!high || other.DollarPerMin() > high->DollarPerMin()) high = &other;
-        data.profitMaxPerMin = high->DollarPerMin();
-        data.profitMaxLineNo = high->LineNo();
+        const ProductLineItem& high = std::max_element(lines.begin(), lines.end(), lessPerMin)->second;
+        data.profitMaxPerMin = high.DollarPerMin();
+        data.profitMaxLineNo = high.LineNo();
         EventCenter::Broadcast<int>(EventDefine::PLMaxProfitLineChange, data.profitMaxLineNo);
     }
     if (data.profitMaxPerMin < mine) {
@@ -390,9 +390,8 @@ void PLDataMgr::refreshProfitForAllLines() {
 }
 
 void PLDataMgr::checkProfitTime(int lineNo, int /*timeLv*/) {
-    float a = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
-    if (EffectOf(lineNo).PermanentEffectLv_2() >= 0)
-        a = a * static_cast<float>(100 - ProductLineConfig::GetCutTimeRatioForPermernentEffect2(lineNo, 0)) / 100.0f;
+    const float base = ProductLineConfig::GetBaseTimeAccordingTimeLv(lineNo, 0);
+    const float a = CutTime(lineNo, base, EffectOf(lineNo));
     if (profitInterval <= std::numeric_limits<float>::denorm_min() || a < profitInterval) profitInterval = a;
 }
 

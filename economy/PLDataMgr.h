@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/PLData.h"
+#include "economy/ProductLineConfig.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -34,7 +35,7 @@ public:
     std::string fileName = "pldata.json";
     // Renovation level needed to build each line.
     std::array<int, 11> constructConditionForBuildLine{0, 0, 0, 1, 0, 2, 0, 3, 4, 0, 5};
-    std::array<int, 11> maxLineNumArr{9, 9, 6, 9, 9, 6, 9, 9, 6, 9, 6};
+    std::array<int, 11> maxLineNumArr = ProductLineConfig::maxLineNumArr;  // unit cap of each line
     float profitInterval = 0.0f;
     int64_t lastFocusTime = 0;  // Unix seconds of the last loss of focus
     float leftAdtTime = 0.0f;   // seconds of double revenue left
@@ -98,7 +99,6 @@ public:
 private:
     ProductLinePermanentEffect& EffectOf(int lineNo);
     void RepairLoadedData();
-    void RebuildBuiltList();
     void BroadcastProfitPerMin();
     void EndAdt();
 

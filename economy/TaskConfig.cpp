@@ -21,8 +21,8 @@ const std::array<std::array<std::string, 9>, 2>& TaskConfig::taskTitles() {
 // 4 to 6, 50 for kind 8, 10 per video for kind 9, one per collection for kind 7 (task 2 pays 5).
 // Tasks 291, 295 and 300 ask for more units than line 11 can hold; they stay so that the ids and
 // the order the players' saves refer to stay intact.
-const std::array<JailTask, 317>& TaskConfig::tasks() {
-    static const std::array<JailTask, 317> rows{
+const std::array<JailTask, TaskConfig::taskCount>& TaskConfig::tasks() {
+    static const std::array<JailTask, taskCount> rows{
         JailTask(0, 2, 1, 25, 3),
         JailTask(1, 3, 1, 2, 3),
         JailTask(2, 7, 0, 2, 5),

@@ -17,10 +17,12 @@ public:
 
 class TaskConfig {
 public:
+    static constexpr int taskCount = 317;
+
     // [language][kind - 1]: 0 English, 1 simplified Chinese.
     static const std::array<std::array<std::string, 9>, 2>& taskTitles();
     // Index = taskId.
-    static const std::array<JailTask, 317>& tasks();
+    static const std::array<JailTask, taskCount>& tasks();
 
     // Title of a kind in the given language; empty for a kind outside 1..9.
     static std::string GetTaskTitle(int taskType, int language);

@@ -3,10 +3,7 @@
 // the stand-in of the heads-up display placed beside the "Game" scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,27 +15,18 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "tests/economy/SaveFiles.h"
 #include "tests/support/Harness.h"
 #include "ui/MainPanel.h"
 
 namespace gdtest {
 
-inline std::string SavePath(const Harness& h, const std::string& file) { return h.dataDir() + "/GameData/" + file; }
-
-inline bool SaveExists(const Harness& h, const std::string& file) {
-    return std::filesystem::exists(SavePath(h, file));
-}
-
-inline void WriteSave(const Harness& h, const std::string& file, const std::string& text) {
-    std::filesystem::create_directories(h.dataDir() + "/GameData");
-    std::ofstream(SavePath(h, file), std::ios::binary) << text;
-}
+using savefiles::SavePath;
+using savefiles::SaveExists;
+using savefiles::WriteSave;
 
 inline nlohmann::ordered_json ReadSave(const Harness& h, const std::string& file) {
-    std::ifstream in(SavePath(h, file), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::ordered_json::parse(text.str());
+    return nlohmann::ordered_json::parse(savefiles::ReadSaveText(h, file));
 }
 
 inline void CompleteGuide() { engine::Settings::SetInt("UserGuideComplete", 1); }

@@ -10,12 +10,6 @@ namespace {
 
 using PLDataMgrFocusTest = PLDataMgrFixture;
 
-// Double revenue is bought from the panel, which stamps "lastAdtTime" when it opens.
-void BuyDoubleRevenue(int videos = 1) {
-    engine::Settings::SetString("lastAdtTime", std::to_string(engine::Clock::NowSeconds()));
-    for (int i = 0; i < videos; ++i) PLDataMgr::Instance->StartAdt();
-}
-
 WecPanel* OpenWecPanel() { return PLDataMgr::Instance->wecPanel.get(); }
 
 // Line 0 alone earns 60 a minute: one a second.

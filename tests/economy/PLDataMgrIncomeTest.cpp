@@ -67,8 +67,7 @@ TEST_F(PLDataMgrIncomeTest, NewLineZeroEarnsSixtyAMinuteAndTwelveACycle) {
     CycleDone(0);
     EXPECT_EQ(Wallet(), before + 12);
 
-    engine::Settings::SetString("lastAdtTime", std::to_string(engine::Clock::NowSeconds()));
-    pl().StartAdt();
+    BuyDoubleRevenue();
     EXPECT_EQ(ev.perMin.back(), 120.0);
     CycleDone(0);
     EXPECT_EQ(Wallet(), before + 12 + 24);
@@ -156,8 +155,7 @@ TEST_F(PLDataMgrIncomeTest, IncomeOfAllLinesOverATime) {
     EXPECT_EQ(pl().GetAllLinesProfitForAWhile(60, true), 193.0);
     EXPECT_EQ(pl().GetAllLinesProfitForAWhile(90, false), 289.5);
     EXPECT_EQ(pl().GetOneLineProfitForAWhile(30, 1), 18.0);
-    engine::Settings::SetString("lastAdtTime", std::to_string(engine::Clock::NowSeconds()));
-    pl().StartAdt();
+    BuyDoubleRevenue();
     EXPECT_EQ(pl().GetAllLinesProfitForAWhile(60, true), 386.0);
     EXPECT_EQ(pl().GetAllLinesProfitForAWhile(60, false), 193.0);
     EXPECT_EQ(pl().GetOneLineProfitForAWhile(30, 1), 36.0);

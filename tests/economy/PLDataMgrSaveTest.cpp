@@ -26,8 +26,7 @@ TEST_F(PLDataMgrSaveTest, FocusLossWritesTheRecordWithItsKeysInOrder) {
     EventCenter::Broadcast<int, int>(EventDefine::PLTimeLvUp, 0, 0);  // 60 * 12 / 11.4f: no short decimal
     EventCenter::Broadcast<int, int, int>(EventDefine::PLPermanentEffect, 1, 0, 9);
     EventCenter::Broadcast<int, int, int>(EventDefine::PLPermanentEffect, 2, 1, 0);
-    engine::Settings::SetString("lastAdtTime", std::to_string(engine::Clock::NowSeconds()));
-    pl().StartAdt();
+    BuyDoubleRevenue();
     pl().leftAdtTime = 1234.75f;
 
     h.Focus(false);

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +12,11 @@
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "tests/economy/SaveFiles.h"
 #include "tests/support/Harness.h"
 #include "ui/MainPanel.h"
 #include "ui/WecPanel.h"
@@ -111,6 +110,12 @@ protected:
     BigInteger Wallet() { return gd().GetPlayerDollars(); }
     void Give(const char* amount) { gd().AddPlayerDollars(BigInteger(amount)); }
 
+    // Double revenue is bought from the panel, which stamps "lastAdtTime" when it opens.
+    void BuyDoubleRevenue(int videos = 1) {
+        engine::Settings::SetString("lastAdtTime", std::to_string(engine::Clock::NowSeconds()));
+        for (int i = 0; i < videos; ++i) pl().StartAdt();
+    }
+
     // Builds lines 0..last in order with money enough; the renovation level is raised only
     // while building, so incomes carry no renovation factor.
     void BuildUpTo(int last) {
@@ -122,17 +127,9 @@ protected:
         pl().refreshProfitForAllLines();
     }
 
-    std::string SavePath(const std::string& name) const { return h.dataDir() + "/GameData/" + name; }
-    void WriteSave(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(h.dataDir() + "/GameData");
-        std::ofstream(SavePath(name)) << text;
-    }
-    std::string ReadSave(const std::string& name) const {
-        std::ifstream in(SavePath(name));
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string SavePath(const std::string& name) const { return savefiles::SavePath(h, name); }
+    void WriteSave(const std::string& name, const std::string& text) { savefiles::WriteSave(h, name, text); }
+    std::string ReadSave(const std::string& name) const { return savefiles::ReadSaveText(h, name); }
 
     LineEvents ev;  // outlives the engine, whose reset forgets every listener
     Harness h;
