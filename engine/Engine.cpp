@@ -1,8 +1,6 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Application.h"
@@ -10,7 +8,6 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/ResetHooks.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 
@@ -69,8 +66,6 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::LogException(const char* what) { Debug::LogError(what); }
 
-bool Engine::Guard(const std::function<void()>& call) { return GuardCall(call); }
-
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> o) {
@@ -87,7 +82,6 @@ size_t Engine::liveObjectCount() const {
 }
 
 void Engine::RegisterComponent(Component* c, bool updates, bool lateUpdates) {
-    c->serial_ = nextSerial_++;
     c->hierarchyActive_ = c->gameObject_->activeInHierarchy_;
     all_.push_back(c);
     if (updates) updaters_.push_back(c);
@@ -126,7 +120,7 @@ static void CollectTree(GameObject* o, std::vector<GameObject*>& out) {
     for (Transform* t : o->transform()->children()) CollectTree(t->gameObject(), out);
 }
 
-void Engine::ActivationChanged(GameObject* root, bool) {
+void Engine::ActivationChanged(GameObject* root) {
     // Recompute the cached hierarchy flags below root and tell the components that flipped.
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
@@ -702,7 +696,7 @@ void GameObject::AttachComponent(Component* c, bool updates, bool lateUpdates) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::Current().ActivationChanged(this, !active);
+    Engine::Current().ActivationChanged(this);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

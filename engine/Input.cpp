@@ -26,7 +26,6 @@ struct State {
     std::vector<Touch> touches;
     std::deque<Pending> queue;
     glm::vec2 mouse{0.0f};
-    glm::vec2 mousePrev{0.0f};
     bool mouseUsed = false;
     std::array<bool, kButtons> held{}, down{}, up{};
     glm::vec2 scroll{0.0f};
@@ -127,7 +126,6 @@ bool Input::RealMouseButton(int b) { return Valid(b) && S().held[static_cast<siz
 bool Input::RealMouseButtonDown(int b) { return Valid(b) && S().down[static_cast<size_t>(b)]; }
 bool Input::RealMouseButtonUp(int b) { return Valid(b) && S().up[static_cast<size_t>(b)]; }
 glm::vec2 Input::RealMousePosition() { return S().mouse; }
-glm::vec2 Input::RealMouseDelta() { return S().mouse - S().mousePrev; }
 
 bool Input::GetKey(KeyCode key) { return S().keyHeld[K(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().keyDown[K(key)]; }
@@ -213,7 +211,6 @@ void Input::BeginFrame() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
     s.scroll = glm::vec2(0.0f);
-    s.mousePrev = s.mouse;
 
     // One event per channel per frame; later events of a busy channel wait, in order.
     std::vector<int> fingers;

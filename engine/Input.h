@@ -80,7 +80,6 @@ public:
     static bool RealMouseButtonDown(int button);
     static bool RealMouseButtonUp(int button);
     static glm::vec2 RealMousePosition();
-    static glm::vec2 RealMouseDelta();
 };
 
 }  // namespace engine
