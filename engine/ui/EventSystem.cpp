@@ -255,8 +255,7 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
         for (Transform* t = old->transform(); t; t = t->parent()) {
             if (common && t == common->transform()) break;
             ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), d, ExecuteEvents::pointerExitHandler);
-            GameObject* g = t->gameObject();
-            std::erase_if(d.hovered, [g](const Ref<GameObject>& r) { return r.get() == g || !r; });
+            RemoveFrom(d.hovered, t->gameObject());
         }
     }
     d.pointerEnter = newEnter;
