@@ -70,13 +70,14 @@ const UIMesh& Graphic::mesh() {
     return mesh_;
 }
 
-void Graphic::OnPopulateMesh(VertexHelper& vh) {
-    Rect r = builtRect_;
+void Graphic::OnPopulateMesh(VertexHelper& vh) { AddQuad(vh, builtRect_, color); }
+
+void Graphic::AddQuad(VertexHelper& vh, const Rect& r, glm::vec4 c) {
     UIVertex q[4];
-    q[0] = {{r.xMin(), r.yMin(), 0.0f}, color, {0.0f, 0.0f}};
-    q[1] = {{r.xMin(), r.yMax(), 0.0f}, color, {0.0f, 1.0f}};
-    q[2] = {{r.xMax(), r.yMax(), 0.0f}, color, {1.0f, 1.0f}};
-    q[3] = {{r.xMax(), r.yMin(), 0.0f}, color, {1.0f, 0.0f}};
+    q[0] = {{r.xMin(), r.yMin(), 0.0f}, c, {0.0f, 0.0f}};
+    q[1] = {{r.xMin(), r.yMax(), 0.0f}, c, {0.0f, 1.0f}};
+    q[2] = {{r.xMax(), r.yMax(), 0.0f}, c, {1.0f, 1.0f}};
+    q[3] = {{r.xMax(), r.yMin(), 0.0f}, c, {1.0f, 0.0f}};
     vh.AddUIVertexQuad(q);
 }
 
