@@ -10,15 +10,7 @@ namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
-Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
-        if (!r) continue;
-        Canvas* c = r->canvasHere();
-        if (c && c->enabled()) return c;
-    }
-    return nullptr;
-}
+Canvas* Graphic::canvas() const { return Canvas::NearestAt(transform()); }
 
 bool Graphic::Raycast(glm::vec2 screenPoint) {
     if (!isActiveAndEnabled()) return false;
