@@ -54,7 +54,7 @@ Touch* FindTouch(int fingerId) {
 void ApplyTouch(const Pending& p, float dt) {
     State& s = S();
     Touch* t = FindTouch(p.id);
-    bool ending = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
+    bool ending = TouchEnded(p.phase);
     if (!t) {
         if (ending) return;  // nothing to lift
         Touch n;
@@ -98,10 +98,7 @@ bool Input::mousePresent() { return S().mouseUsed; }
 
 bool Input::GetMouseButton(int button) {
     const State& s = S();
-    if (button == 0 && !s.touches.empty()) {
-        TouchPhase p = s.touches.front().phase;
-        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) return true;
-    }
+    if (button == 0 && !s.touches.empty() && !TouchEnded(s.touches.front().phase)) return true;
     return RealMouseButton(button);
 }
 
@@ -113,10 +110,7 @@ bool Input::GetMouseButtonDown(int button) {
 
 bool Input::GetMouseButtonUp(int button) {
     const State& s = S();
-    if (button == 0 && !s.touches.empty()) {
-        TouchPhase p = s.touches.front().phase;
-        if (p == TouchPhase::Ended || p == TouchPhase::Canceled) return true;
-    }
+    if (button == 0 && !s.touches.empty() && TouchEnded(s.touches.front().phase)) return true;
     return RealMouseButtonUp(button);
 }
 
@@ -200,7 +194,7 @@ void Input::ClearPending() { S().queue.clear(); }
 void Input::BeginFrame() {
     State& s = S();
     float dt = Engine::Exists() ? Engine::Current().deltaTime() : 0.0f;
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) { return TouchEnded(t.phase); });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);

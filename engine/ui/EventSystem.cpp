@@ -122,7 +122,7 @@ void EventSystem::Process() {
         bool created = false;
         PointerEventData& d = GetPointer(t.fingerId, created);
         bool pressed = t.phase == TouchPhase::Began;
-        bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        bool released = TouchEnded(t.phase);
         d.Reset();
         d.button = PointerEventData::InputButton::Left;
         d.delta = (pressed || created) ? glm::vec2(0.0f) : t.position - d.position;
