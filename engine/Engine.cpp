@@ -701,20 +701,20 @@ void GameObject::SetActive(bool active) {
 
 GameObject* GameObject::Find(const std::string& name) {
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->name == name) return o.get();
+        if (Findable(o) && o->name == name) return o.get();
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+        if (Findable(o) && o->tag == tag) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+        if (Findable(o) && o->tag == tag) out.push_back(o.get());
     return out;
 }
 

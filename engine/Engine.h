@@ -195,7 +195,7 @@ public:
 template <class T>
 T* GameObject::FindObjectOfType() {
     for (const auto& o : Engine::Current().objects()) {
-        if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
+        if (!Findable(o)) continue;
         if (auto* c = o->GetComponent<T>()) return c;
     }
     return nullptr;
@@ -205,7 +205,7 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
     std::vector<T*> out;
     for (const auto& o : Engine::Current().objects()) {
-        if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
+        if (!Findable(o)) continue;
         for (auto* c : o->GetComponents<T>()) out.push_back(c);
     }
     return out;
