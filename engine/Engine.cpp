@@ -16,6 +16,8 @@ namespace {
 Engine* g_current = nullptr;
 // Waits compare accumulated double time; this absorbs the last bit of rounding.
 constexpr double kTimeEpsilon = 1e-9;
+// A routine slot whose routine has ended and is not on the stack: free to drop.
+constexpr auto kRoutineEnded = [](const auto& slot) { return !slot->handle && !slot->running; };
 }  // namespace
 
 struct Engine::RoutineSlot {
@@ -379,7 +381,7 @@ void Engine::RunRoutines() {
         if (ready) Resume(*slot);
     }
     if (routinesEnded_) {
-        std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
+        std::erase_if(routines_, kRoutineEnded);
         routinesEnded_ = false;
     }
 }
@@ -577,7 +579,7 @@ void Engine::CompactLists() {
     std::erase_if(pendingStart_, isNull);
     std::erase_if(pendingAwake_, isNull);
     std::erase_if(objects_, [](const auto& o) { return !o || o->dead_; });
-    std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
+    std::erase_if(routines_, kRoutineEnded);
     needsCompact_ = false;
 }
 
