@@ -68,7 +68,6 @@ private:
     friend class Engine;
     friend void Destroy(Component*);
     GameObject* gameObject_ = nullptr;
-    uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,8 +1,6 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Application.h"
@@ -10,7 +8,6 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/ResetHooks.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 
@@ -19,6 +16,8 @@ namespace {
 Engine* g_current = nullptr;
 // Waits compare accumulated double time; this absorbs the last bit of rounding.
 constexpr double kTimeEpsilon = 1e-9;
+// A routine slot whose routine has ended and is not on the stack: free to drop.
+constexpr auto kRoutineEnded = [](const auto& slot) { return !slot->handle && !slot->running; };
 }  // namespace
 
 struct Engine::RoutineSlot {
@@ -69,8 +68,6 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::LogException(const char* what) { Debug::LogError(what); }
 
-bool Engine::Guard(const std::function<void()>& call) { return GuardCall(call); }
-
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> o) {
@@ -87,7 +84,6 @@ size_t Engine::liveObjectCount() const {
 }
 
 void Engine::RegisterComponent(Component* c, bool updates, bool lateUpdates) {
-    c->serial_ = nextSerial_++;
     c->hierarchyActive_ = c->gameObject_->activeInHierarchy_;
     all_.push_back(c);
     if (updates) updaters_.push_back(c);
@@ -126,7 +122,7 @@ static void CollectTree(GameObject* o, std::vector<GameObject*>& out) {
     for (Transform* t : o->transform()->children()) CollectTree(t->gameObject(), out);
 }
 
-void Engine::ActivationChanged(GameObject* root, bool) {
+void Engine::ActivationChanged(GameObject* root) {
     // Recompute the cached hierarchy flags below root and tell the components that flipped.
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
@@ -385,7 +381,7 @@ void Engine::RunRoutines() {
         if (ready) Resume(*slot);
     }
     if (routinesEnded_) {
-        std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
+        std::erase_if(routines_, kRoutineEnded);
         routinesEnded_ = false;
     }
 }
@@ -583,7 +579,7 @@ void Engine::CompactLists() {
     std::erase_if(pendingStart_, isNull);
     std::erase_if(pendingAwake_, isNull);
     std::erase_if(objects_, [](const auto& o) { return !o || o->dead_; });
-    std::erase_if(routines_, [](const auto& s) { return !s->handle && !s->running; });
+    std::erase_if(routines_, kRoutineEnded);
     needsCompact_ = false;
 }
 
@@ -702,25 +698,25 @@ void GameObject::AttachComponent(Component* c, bool updates, bool lateUpdates) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::Current().ActivationChanged(this, !active);
+    Engine::Current().ActivationChanged(this);
 }
 
 GameObject* GameObject::Find(const std::string& name) {
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->name == name) return o.get();
+        if (Findable(o) && o->name == name) return o.get();
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+        if (Findable(o) && o->tag == tag) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
     for (const auto& o : Engine::Current().objects())
-        if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+        if (Findable(o) && o->tag == tag) out.push_back(o.get());
     return out;
 }
 

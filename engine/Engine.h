@@ -57,8 +57,7 @@ public:
     // Engine systems (input, UI events, tweens, audio) hook into the frame.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
 
-    // Runs `call` guarded: an exception is logged as an error. Returns false if it threw.
-    static bool Guard(const std::function<void()>& call);
+    // Runs `f` guarded: an exception is logged as an error. Returns false if it threw.
     template <class F>
     static bool GuardCall(F&& f) {
         GameCodeScope scope;
@@ -120,7 +119,7 @@ private:
     GameObject* AdoptObject(std::unique_ptr<GameObject> o);
     void RegisterComponent(Component* c, bool updates, bool lateUpdates);
     void AwakeComponent(Component* c);
-    void ActivationChanged(GameObject* root, bool wasActive);
+    void ActivationChanged(GameObject* root);
     void RunFrame();
     void RunStarts();
     void RunStepList(const std::vector<Component*>& list, void (Component::*step)());
@@ -155,7 +154,6 @@ private:
     int64_t frameBase_ = 0;
     double realTime_ = 0.0;
     int64_t frameCount_ = 0;
-    uint64_t nextSerial_ = 1;
     bool hasFocus_ = true;
     bool inFrame_ = false;
 
@@ -197,7 +195,7 @@ public:
 template <class T>
 T* GameObject::FindObjectOfType() {
     for (const auto& o : Engine::Current().objects()) {
-        if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
+        if (!Findable(o)) continue;
         if (auto* c = o->GetComponent<T>()) return c;
     }
     return nullptr;
@@ -207,7 +205,7 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
     std::vector<T*> out;
     for (const auto& o : Engine::Current().objects()) {
-        if (!o || o->destroyed_ || !o->activeInHierarchy_) continue;
+        if (!Findable(o)) continue;
         for (auto* c : o->GetComponents<T>()) out.push_back(c);
     }
     return out;

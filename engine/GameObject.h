@@ -70,6 +70,8 @@ private:
     void AttachComponent(Component* c, bool updates, bool lateUpdates);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // What the world lookups see: live, active objects.
+    static bool Findable(const std::unique_ptr<GameObject>& o) { return o && !o->destroyed_ && o->activeInHierarchy_; }
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -26,7 +26,6 @@ struct State {
     std::vector<Touch> touches;
     std::deque<Pending> queue;
     glm::vec2 mouse{0.0f};
-    glm::vec2 mousePrev{0.0f};
     bool mouseUsed = false;
     std::array<bool, kButtons> held{}, down{}, up{};
     glm::vec2 scroll{0.0f};
@@ -55,7 +54,7 @@ Touch* FindTouch(int fingerId) {
 void ApplyTouch(const Pending& p, float dt) {
     State& s = S();
     Touch* t = FindTouch(p.id);
-    bool ending = p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled;
+    bool ending = TouchEnded(p.phase);
     if (!t) {
         if (ending) return;  // nothing to lift
         Touch n;
@@ -99,10 +98,7 @@ bool Input::mousePresent() { return S().mouseUsed; }
 
 bool Input::GetMouseButton(int button) {
     const State& s = S();
-    if (button == 0 && !s.touches.empty()) {
-        TouchPhase p = s.touches.front().phase;
-        if (p != TouchPhase::Ended && p != TouchPhase::Canceled) return true;
-    }
+    if (button == 0 && !s.touches.empty() && !TouchEnded(s.touches.front().phase)) return true;
     return RealMouseButton(button);
 }
 
@@ -114,10 +110,7 @@ bool Input::GetMouseButtonDown(int button) {
 
 bool Input::GetMouseButtonUp(int button) {
     const State& s = S();
-    if (button == 0 && !s.touches.empty()) {
-        TouchPhase p = s.touches.front().phase;
-        if (p == TouchPhase::Ended || p == TouchPhase::Canceled) return true;
-    }
+    if (button == 0 && !s.touches.empty() && TouchEnded(s.touches.front().phase)) return true;
     return RealMouseButtonUp(button);
 }
 
@@ -127,7 +120,6 @@ bool Input::RealMouseButton(int b) { return Valid(b) && S().held[static_cast<siz
 bool Input::RealMouseButtonDown(int b) { return Valid(b) && S().down[static_cast<size_t>(b)]; }
 bool Input::RealMouseButtonUp(int b) { return Valid(b) && S().up[static_cast<size_t>(b)]; }
 glm::vec2 Input::RealMousePosition() { return S().mouse; }
-glm::vec2 Input::RealMouseDelta() { return S().mouse - S().mousePrev; }
 
 bool Input::GetKey(KeyCode key) { return S().keyHeld[K(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().keyDown[K(key)]; }
@@ -202,7 +194,7 @@ void Input::ClearPending() { S().queue.clear(); }
 void Input::BeginFrame() {
     State& s = S();
     float dt = Engine::Exists() ? Engine::Current().deltaTime() : 0.0f;
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) { return TouchEnded(t.phase); });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
@@ -213,7 +205,6 @@ void Input::BeginFrame() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
     s.scroll = glm::vec2(0.0f);
-    s.mousePrev = s.mouse;
 
     // One event per channel per frame; later events of a busy channel wait, in order.
     std::vector<int> fingers;

@@ -16,6 +16,8 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+// The finger was lifted, or the touch was lost.
+inline bool TouchEnded(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
 struct Touch {
     int fingerId = 0;
@@ -80,7 +82,6 @@ public:
     static bool RealMouseButtonDown(int button);
     static bool RealMouseButtonUp(int button);
     static glm::vec2 RealMousePosition();
-    static glm::vec2 RealMouseDelta();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -64,5 +65,25 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const char> token_;
 };
+
+// Lists of handles kept by the engine's systems and widgets.
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* item) {
+    for (const auto& r : list)
+        if (r.get() == item) return;
+    list.emplace_back(item);
+}
+
+// Drops the handles whose objects are gone.
+template <class T>
+void PruneDead(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+
+// Removes `item`, and the handles whose objects are gone with it.
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
+    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
+}
 
 }  // namespace engine

@@ -35,6 +35,21 @@ void Changed() {
     if (!S().dirty) S().changedAt = RealTimeNow();
     S().dirty = true;
 }
+// A key of another type reads as missing.
+template <class T>
+T Get(const std::string& key, const T& def) {
+    EnsureLoaded();
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return def;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return def;
+}
+template <class T>
+void Put(const std::string& key, const T& value) {
+    EnsureLoaded();
+    S().values[key] = value;
+    Changed();
+}
 }  // namespace
 
 std::string Settings::FilePath() { return Application::persistentDataPath() + "/settings.json"; }
@@ -97,47 +112,12 @@ void Settings::AutoSave(double realTime) {
     if (s.dirty && realTime - s.changedAt >= 1.0) Save();
 }
 
-int Settings::GetInt(const std::string& key, int def) {
-    EnsureLoaded();
-    auto it = S().values.find(key);
-    if (it == S().values.end()) return def;
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
-    return def;
-}
-
-float Settings::GetFloat(const std::string& key, float def) {
-    EnsureLoaded();
-    auto it = S().values.find(key);
-    if (it == S().values.end()) return def;
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
-    return def;
-}
-
-std::string Settings::GetString(const std::string& key, const std::string& def) {
-    EnsureLoaded();
-    auto it = S().values.find(key);
-    if (it == S().values.end()) return def;
-    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-    return def;
-}
-
-void Settings::SetInt(const std::string& key, int value) {
-    EnsureLoaded();
-    S().values[key] = value;
-    Changed();
-}
-
-void Settings::SetFloat(const std::string& key, float value) {
-    EnsureLoaded();
-    S().values[key] = value;
-    Changed();
-}
-
-void Settings::SetString(const std::string& key, const std::string& value) {
-    EnsureLoaded();
-    S().values[key] = value;
-    Changed();
-}
+int Settings::GetInt(const std::string& key, int def) { return Get(key, def); }
+float Settings::GetFloat(const std::string& key, float def) { return Get(key, def); }
+std::string Settings::GetString(const std::string& key, const std::string& def) { return Get(key, def); }
+void Settings::SetInt(const std::string& key, int value) { Put(key, value); }
+void Settings::SetFloat(const std::string& key, float value) { Put(key, value); }
+void Settings::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 bool Settings::HasKey(const std::string& key) {
     EnsureLoaded();

@@ -31,9 +31,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                                ps.z != 0 ? ws.z / ps.z : ws.z);
     }
-    GameObject* o = gameObject();
-    bool was = o->activeInHierarchy();
-    Engine::Current().ActivationChanged(o, was);
+    Engine::Current().ActivationChanged(gameObject());
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -22,14 +22,12 @@ struct AudioBook {
     std::map<std::string, int> played;
 };
 
-double Now() { return Engine::Current().gameTime(); }
-
 void Count(const AudioClip& c) { ++EngineSystem<AudioBook>().played[c.DisplayName()]; }
 }  // namespace
 
 double AudioSource::Position() const {
     if (paused_) return pausedPosition_;
-    return Now() - startTime_;
+    return Time::timeAsDouble() - startTime_;
 }
 
 void AudioSource::Play() {
@@ -44,7 +42,7 @@ void AudioSource::Play() {
     }
     playing_ = true;
     paused_ = false;
-    startTime_ = Now();
+    startTime_ = Time::timeAsDouble();
     startedClip_ = clip;
     ++playCount;
     Count(*clip);
@@ -54,9 +52,9 @@ void AudioSource::Pause() {
     if (paused_) return;
     bool mainPlaying = playing_ && startedClip_ && startedClip_ == clip &&
                        (loop || Position() < startedClip_->length - kEndEpsilon);
-    double left = oneShotEnd_ - Now();
+    double left = oneShotEnd_ - Time::timeAsDouble();
     if (!mainPlaying && left <= kEndEpsilon) return;
-    pausedPosition_ = Now() - startTime_;
+    pausedPosition_ = Time::timeAsDouble() - startTime_;
     oneShotLeft_ = std::max(0.0, left);
     paused_ = true;
 }
@@ -64,8 +62,8 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    startTime_ = Now() - pausedPosition_;
-    oneShotEnd_ = oneShotLeft_ > 0.0 ? Now() + oneShotLeft_ : -1.0;
+    startTime_ = Time::timeAsDouble() - pausedPosition_;
+    oneShotEnd_ = oneShotLeft_ > 0.0 ? Time::timeAsDouble() + oneShotLeft_ : -1.0;
 }
 
 void AudioSource::Stop() {
@@ -85,7 +83,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float) 
         return;
     }
     if (paused_) UnPause();
-    oneShotEnd_ = std::max(oneShotEnd_, Now() + oneShot->length);
+    oneShotEnd_ = std::max(oneShotEnd_, Time::timeAsDouble() + oneShot->length);
     ++oneShotCount;
     lastOneShot = oneShot->DisplayName();
     Count(*oneShot);
@@ -93,7 +91,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float) 
 
 bool AudioSource::isPlaying() const {
     if (paused_) return false;
-    const double now = Now();
+    const double now = Time::timeAsDouble();
     if (oneShotEnd_ > now + kEndEpsilon) return true;
     if (!playing_ || !startedClip_ || startedClip_ != clip) return false;
     if (loop) return true;

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 constexpr double kEndEpsilon = 1e-6;
-double Now() { return Engine::Current().gameTime(); }
 }  // namespace
 
 const AnimationClip* Animation::GetClip(const std::string& name) const {
@@ -26,7 +25,7 @@ bool Animation::Play(const std::string& name) {
     if (!GetClip(name) || !isActiveAndEnabled()) return false;
     current_ = name;
     playing_ = true;
-    startTime_ = Now();
+    startTime_ = Time::timeAsDouble();
     ++playCount;
     return true;
 }
@@ -38,14 +37,14 @@ void Animation::Stop(const std::string& name) {
 }
 
 void Animation::Rewind() {
-    if (playing_) startTime_ = Now();
+    if (playing_) startTime_ = Time::timeAsDouble();
 }
 
 bool Animation::isPlaying() const {
     const AnimationClip* c = Current();
     if (!playing_ || !c) return false;
     if (c->loop) return true;
-    return (Now() - startTime_) * speed < c->length - kEndEpsilon;
+    return (Time::timeAsDouble() - startTime_) * speed < c->length - kEndEpsilon;
 }
 
 bool Animation::IsPlaying(const std::string& name) const { return current_ == name && isPlaying(); }
@@ -53,7 +52,7 @@ bool Animation::IsPlaying(const std::string& name) const { return current_ == na
 float Animation::time() const {
     const AnimationClip* c = Current();
     if (!playing_ || !c || c->length <= 0.0f) return 0.0f;
-    double t = (Now() - startTime_) * speed;
+    double t = (Time::timeAsDouble() - startTime_) * speed;
     return static_cast<float>(c->loop ? std::fmod(t, static_cast<double>(c->length)) : std::min(t, static_cast<double>(c->length)));
 }
 

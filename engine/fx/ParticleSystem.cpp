@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 constexpr double kEndEpsilon = 1e-6;
-double Now() { return Engine::Current().gameTime(); }
 }  // namespace
 
 template <class F>
@@ -21,18 +20,18 @@ void ParticleSystem::ForTree(bool withChildren, F f) {
     if (!gameObject()->activeInHierarchy()) f(*this);  // an inactive one still takes the call
 }
 
-double ParticleSystem::Elapsed() const { return paused_ ? pausedElapsed_ : Now() - startTime_; }
+double ParticleSystem::Elapsed() const { return paused_ ? pausedElapsed_ : Time::timeAsDouble() - startTime_; }
 
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) {
         if (p.paused_) {
             p.paused_ = false;
-            p.startTime_ = Now() - p.pausedElapsed_;
+            p.startTime_ = Time::timeAsDouble() - p.pausedElapsed_;
             return;
         }
         if (p.isPlaying() || !p.isActiveAndEnabled()) return;  // running: nothing restarts
         p.playing_ = true;
-        p.startTime_ = Now();
+        p.startTime_ = Time::timeAsDouble();
         p.lingerUntil_ = -1.0;
         ++p.playCount;
     });
@@ -47,12 +46,12 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
             double emitEnd = p.startDelay + p.duration;
             double lastBirth = p.loop ? e : std::min(e, emitEnd);
             particlesLeft = std::max(0.0, lastBirth + p.startLifetime - e);
-        } else if (p.lingerUntil_ > Now()) {
-            particlesLeft = p.lingerUntil_ - Now();
+        } else if (p.lingerUntil_ > Time::timeAsDouble()) {
+            particlesLeft = p.lingerUntil_ - Time::timeAsDouble();
         }
         p.playing_ = false;
         p.paused_ = false;
-        p.lingerUntil_ = behavior == ParticleSystemStopBehavior::StopEmitting && wasAlive ? Now() + particlesLeft : -1.0;
+        p.lingerUntil_ = behavior == ParticleSystemStopBehavior::StopEmitting && wasAlive ? Time::timeAsDouble() + particlesLeft : -1.0;
         ++p.stopCount;
     });
 }
@@ -91,7 +90,7 @@ bool ParticleSystem::isEmitting() const {
     return loop || e < startDelay + duration - kEndEpsilon;
 }
 
-bool ParticleSystem::IsAlive() const { return isPlaying() || lingerUntil_ > Now() + kEndEpsilon; }
+bool ParticleSystem::IsAlive() const { return isPlaying() || lingerUntil_ > Time::timeAsDouble() + kEndEpsilon; }
 
 float ParticleSystem::time() const {
     if (!playing_ && !paused_) return 0.0f;

@@ -5,14 +5,11 @@
 #include "engine/Engine.h"
 
 namespace engine {
-namespace {
-double Now() { return Engine::Current().gameTime(); }
-}  // namespace
 
 double PlayableDirector::Raw() const {
     if (!playing_) return 0.0;
     if (paused_) return anchorPos_;
-    return anchorPos_ + (Now() - anchorTime_) * speed_;
+    return anchorPos_ + (Time::timeAsDouble() - anchorTime_) * speed_;
 }
 
 void PlayableDirector::Play() {
@@ -24,7 +21,7 @@ void PlayableDirector::Play() {
     if (state() == PlayState::Playing) return;
     playing_ = true;
     paused_ = false;
-    anchorTime_ = Now();
+    anchorTime_ = Time::timeAsDouble();
     anchorPos_ = 0.0;
     ++playCount;
 }
@@ -38,7 +35,7 @@ void PlayableDirector::Pause() {
 void PlayableDirector::Resume() {
     if (!playing_ || !paused_) return;
     paused_ = false;
-    anchorTime_ = Now();
+    anchorTime_ = Time::timeAsDouble();
 }
 
 void PlayableDirector::Stop() {
@@ -50,7 +47,7 @@ void PlayableDirector::Stop() {
 void PlayableDirector::SetSpeed(double s) {
     if (playing_ && !paused_) {
         anchorPos_ = Raw();
-        anchorTime_ = Now();
+        anchorTime_ = Time::timeAsDouble();
     }
     speed_ = s;
 }

@@ -144,7 +144,7 @@ bool Core::GotoFull(double to, bool callbacks) {
 }
 
 void Core::RootStep(double dt) {
-    if (killed || sequenced) return;
+    if (!Standalone()) return;
     if (!Alive()) {
         Kill(true);
         return;
@@ -413,18 +413,23 @@ void TweenSystem::Step() {
     // Tweens made by callbacks during this step start in the next frame.
     for (size_t i = 0, n = roots_.size(); i < n; ++i) {
         Core* c = roots_[i].get();
-        if (c->killed || c->sequenced) continue;
+        if (!c->Standalone()) continue;
         c->RootStep(dt);
     }
-    std::erase_if(roots_, [](const auto& c) { return c->killed || c->sequenced; });
+    std::erase_if(roots_, [](const auto& c) { return !c->Standalone(); });
 }
 
 int TweenSystem::KillTweensOf(const Object* target, bool complete) {
     if (!target) return 0;
+    return KillWhere(target, complete);
+}
+
+int TweenSystem::KillWhere(const Object* target, bool complete) {
     int n = 0;
+    // By index: OnKill and completion callbacks may make tweens.
     for (size_t i = 0; i < roots_.size(); ++i) {
         Core* c = roots_[i].get();
-        if (c->killed || c->sequenced || c->target != target) continue;
+        if (!c->Standalone() || (target && c->target != target)) continue;
         if (complete) c->Complete();
         if (!c->killed) c->Kill(false);
         ++n;
@@ -435,7 +440,7 @@ int TweenSystem::KillTweensOf(const Object* target, bool complete) {
 int TweenSystem::SetPausedOf(const Object* target, bool paused) {
     int n = 0;
     for (auto& c : roots_) {
-        if (c->killed || c->sequenced || !target || c->target != target) continue;
+        if (!c->Standalone() || !target || c->target != target) continue;
         c->playing = !paused;
         ++n;
     }
@@ -445,28 +450,18 @@ int TweenSystem::SetPausedOf(const Object* target, bool paused) {
 int TweenSystem::CountOf(const Object* target, bool playingOnly) const {
     int n = 0;
     for (const auto& c : roots_) {
-        if (c->killed || c->sequenced || c->target != target) continue;
+        if (!c->Standalone() || c->target != target) continue;
         if (playingOnly && (!c->playing || c->complete)) continue;
         ++n;
     }
     return n;
 }
 
-int TweenSystem::KillAll(bool complete) {
-    int n = 0;
-    for (size_t i = 0; i < roots_.size(); ++i) {
-        Core* c = roots_[i].get();
-        if (c->killed || c->sequenced) continue;
-        if (complete) c->Complete();
-        if (!c->killed) c->Kill(false);
-        ++n;
-    }
-    return n;
-}
+int TweenSystem::KillAll(bool complete) { return KillWhere(nullptr, complete); }
 
 int TweenSystem::ActiveCount() const {
     int n = 0;
-    for (const auto& c : roots_) n += (!c->killed && !c->sequenced) ? 1 : 0;
+    for (const auto& c : roots_) n += c->Standalone() ? 1 : 0;
     return n;
 }
 

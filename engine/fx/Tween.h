@@ -81,6 +81,8 @@ public:
     void SetTarget(const Object* o);
     void SetLink(const Object* o);
     bool SelfAlive() const;
+    // Not killed and not driven by a sequence: stepped and controlled on its own.
+    bool Standalone() const { return !killed && !sequenced; }
     virtual bool Alive() const { return SelfAlive(); }  // a sequence also asks its tweens
 
     double TotalDuration() const;  // infinity for endless loops
@@ -136,17 +138,17 @@ public:
     float ElapsedPercentage(bool includeLoops = true) const;
     const Object* target() const { return core_ ? core_->target : nullptr; }
 
-    Self& SetEase(Ease e) { if (Editable()) core_->ease = e; return self(); }
+    Self& SetEase(Ease e) { if (Controllable()) core_->ease = e; return self(); }
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
-        if (Editable()) {
+        if (Controllable()) {
             core_->loops = count == 0 ? 1 : count;
             core_->loopType = type;
         }
         return self();
     }
-    Self& SetDelay(float seconds) { if (Editable()) core_->delay = seconds > 0 ? seconds : 0.0f; return self(); }
+    Self& SetDelay(float seconds) { if (Controllable()) core_->delay = seconds > 0 ? seconds : 0.0f; return self(); }
     Self& SetAutoKill(bool on = true) { if (core_ && !core_->sequenced) core_->autoKill = on; return self(); }
-    Self& SetRelative(bool on = true) { if (Editable() && !core_->started) core_->relative = on; return self(); }
+    Self& SetRelative(bool on = true) { if (Controllable() && !core_->started) core_->relative = on; return self(); }
     // Real time instead of game time (the same while the game's time scale is 1).
     Self& SetUpdate(bool independentOfTimeScale) { if (core_) core_->realTime = independentOfTimeScale; return self(); }
     Self& SetTarget(const Object* o) { if (core_) core_->SetTarget(o); return self(); }
@@ -181,8 +183,7 @@ public:
 protected:
     TweenApi() = default;
     explicit TweenApi(std::shared_ptr<Core> c) : core_(std::move(c)) {}
-    bool Editable() const { return core_ && !core_->killed && !core_->sequenced; }
-    bool Controllable() const { return core_ && !core_->killed && !core_->sequenced; }
+    bool Controllable() const { return core_ && core_->Standalone(); }
     Self& self() { return static_cast<Self&>(*this); }
     std::shared_ptr<Core> core_;
 };
@@ -233,6 +234,8 @@ public:
     uint32_t NextShakeSeed() { return ++shakeSeed_; }
 
 private:
+    // Kills the tweens of `target` (every tween when null); returns how many.
+    int KillWhere(const Object* target, bool complete);
     std::vector<std::shared_ptr<tween_detail::Core>> roots_;
     uint32_t shakeSeed_ = 0x5eed;
 };

@@ -329,51 +329,44 @@ Tween Tweens::Offset(Transform* t, OffsetCore::Channel ch, std::shared_ptr<Offse
     return Tween(std::move(c));
 }
 
-Tween Tweens::PunchPosition(Transform* t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
+Tween Tweens::Punch(Transform* t, OffsetCore::Channel ch, glm::vec3 punch, float duration, int vibrato,
+                    float elasticity) {
     if (Missing(t)) return {};
     auto c = Make<PunchCore>(duration, t);
     c->punch = punch;
     c->vibrato = vibrato;
     c->elasticity = elasticity;
-    return Offset(t, OffsetCore::Channel::LocalPosition, c);
+    return Offset(t, ch, c);
+}
+
+Tween Tweens::PunchPosition(Transform* t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
+    return Punch(t, OffsetCore::Channel::LocalPosition, punch, duration, vibrato, elasticity);
 }
 
 Tween Tweens::PunchScale(Transform* t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    if (Missing(t)) return {};
-    auto c = Make<PunchCore>(duration, t);
-    c->punch = punch;
-    c->vibrato = vibrato;
-    c->elasticity = elasticity;
-    return Offset(t, OffsetCore::Channel::LocalScale, c);
+    return Punch(t, OffsetCore::Channel::LocalScale, punch, duration, vibrato, elasticity);
 }
 
 Tween Tweens::PunchRotation(Transform* t, glm::vec3 punchDegrees, float duration, int vibrato, float elasticity) {
-    if (Missing(t)) return {};
-    auto c = Make<PunchCore>(duration, t);
-    c->punch = punchDegrees;
-    c->vibrato = vibrato;
-    c->elasticity = elasticity;
-    return Offset(t, OffsetCore::Channel::LocalRotation, c);
+    return Punch(t, OffsetCore::Channel::LocalRotation, punchDegrees, duration, vibrato, elasticity);
 }
 
-namespace {
-std::shared_ptr<ShakeCore> SetUpShake(std::shared_ptr<ShakeCore> c, glm::vec3 strength, int vibrato, float randomness,
-                                      bool fadeOut) {
+Tween Tweens::Shake(Transform* t, OffsetCore::Channel ch, float duration, glm::vec3 strength, int vibrato,
+                    float randomness, bool fadeOut) {
+    if (Missing(t)) return {};
+    auto c = Make<ShakeCore>(duration, t);
     c->strength = strength;
     c->vibrato = vibrato;
     c->randomness = randomness;
     c->fadeOut = fadeOut;
     c->seed = EngineSystem<TweenSystem>().NextShakeSeed();
     c->Prepare();
-    return c;
+    return Offset(t, ch, c);
 }
-}  // namespace
 
 Tween Tweens::ShakePosition(Transform* t, float duration, glm::vec3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    if (Missing(t)) return {};
-    auto c = SetUpShake(Make<ShakeCore>(duration, t), strength, vibrato, randomness, fadeOut);
-    return Offset(t, OffsetCore::Channel::LocalPosition, c);
+    return Shake(t, OffsetCore::Channel::LocalPosition, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
@@ -383,9 +376,7 @@ Tween Tweens::ShakePosition(Transform* t, float duration, float strength, int vi
 
 Tween Tweens::ShakeScale(Transform* t, float duration, glm::vec3 strength, int vibrato, float randomness,
                          bool fadeOut) {
-    if (Missing(t)) return {};
-    auto c = SetUpShake(Make<ShakeCore>(duration, t), strength, vibrato, randomness, fadeOut);
-    return Offset(t, OffsetCore::Channel::LocalScale, c);
+    return Shake(t, OffsetCore::Channel::LocalScale, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween Tweens::ShakeScale(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
@@ -394,9 +385,7 @@ Tween Tweens::ShakeScale(Transform* t, float duration, float strength, int vibra
 
 Tween Tweens::ShakeRotation(Transform* t, float duration, glm::vec3 strengthDegrees, int vibrato, float randomness,
                             bool fadeOut) {
-    if (Missing(t)) return {};
-    auto c = SetUpShake(Make<ShakeCore>(duration, t), strengthDegrees, vibrato, randomness, fadeOut);
-    return Offset(t, OffsetCore::Channel::LocalRotation, c);
+    return Shake(t, OffsetCore::Channel::LocalRotation, duration, strengthDegrees, vibrato, randomness, fadeOut);
 }
 
 // ---------------------------------------------------------------- text, calls, control

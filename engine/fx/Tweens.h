@@ -316,6 +316,10 @@ private:
         return c;
     }
     static Tween Offset(Transform* t, tween_detail::OffsetCore::Channel ch, std::shared_ptr<tween_detail::OffsetCore> c);
+    static Tween Punch(Transform* t, tween_detail::OffsetCore::Channel ch, glm::vec3 punch, float duration, int vibrato,
+                       float elasticity);
+    static Tween Shake(Transform* t, tween_detail::OffsetCore::Channel ch, float duration, glm::vec3 strength,
+                       int vibrato, float randomness, bool fadeOut);
 };
 
 }  // namespace engine

@@ -74,8 +74,7 @@ void AsyncLoader::EndOfFrame() {
     for (size_t i = 0; i < jobs_.size(); ++i) {
         Job& j = jobs_[i];
         if (!j.isScene || !j.switchRequested || j.notified) continue;
-        j.op->progress = 1.0f;
-        j.op->isDone = true;
+        Finish(j);
         Notify(i);
     }
     std::erase_if(jobs_, [](const Job& j) { return j.notified; });

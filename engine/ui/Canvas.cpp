@@ -25,8 +25,8 @@ void Canvas::OnDisable() {
     if (UiSystem* u = UiSystem::Existing()) u->RemoveCanvas(this);
 }
 
-Canvas* Canvas::parentCanvas() const {
-    for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+Canvas* Canvas::NearestAt(Transform* t) {
+    for (; t; t = t->parent()) {
         auto* r = dynamic_cast<RectTransform*>(t);
         if (!r) continue;
         Canvas* c = r->canvasHere();
@@ -34,6 +34,8 @@ Canvas* Canvas::parentCanvas() const {
     }
     return nullptr;
 }
+
+Canvas* Canvas::parentCanvas() const { return NearestAt(transform() ? transform()->parent() : nullptr); }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
 

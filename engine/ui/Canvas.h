@@ -15,6 +15,7 @@
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -42,6 +43,8 @@ public:
 
     // Lays out every canvas now (layout groups, size fitters, rectangles).
     static void ForceUpdateCanvases();
+    // The nearest enabled canvas on `t` or above it.
+    static Canvas* NearestAt(Transform* t);
 
     void Awake() override;
     void OnEnable() override;

@@ -122,7 +122,7 @@ void EventSystem::Process() {
         bool created = false;
         PointerEventData& d = GetPointer(t.fingerId, created);
         bool pressed = t.phase == TouchPhase::Began;
-        bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        bool released = TouchEnded(t.phase);
         d.Reset();
         d.button = PointerEventData::InputButton::Left;
         d.delta = (pressed || created) ? glm::vec2(0.0f) : t.position - d.position;
@@ -255,8 +255,7 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
         for (Transform* t = old->transform(); t; t = t->parent()) {
             if (common && t == common->transform()) break;
             ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), d, ExecuteEvents::pointerExitHandler);
-            GameObject* g = t->gameObject();
-            std::erase_if(d.hovered, [g](const Ref<GameObject>& r) { return r.get() == g || !r; });
+            RemoveFrom(d.hovered, t->gameObject());
         }
     }
     d.pointerEnter = newEnter;

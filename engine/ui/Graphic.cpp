@@ -10,15 +10,7 @@ namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
-Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
-        if (!r) continue;
-        Canvas* c = r->canvasHere();
-        if (c && c->enabled()) return c;
-    }
-    return nullptr;
-}
+Canvas* Graphic::canvas() const { return Canvas::NearestAt(transform()); }
 
 bool Graphic::Raycast(glm::vec2 screenPoint) {
     if (!isActiveAndEnabled()) return false;
@@ -70,13 +62,14 @@ const UIMesh& Graphic::mesh() {
     return mesh_;
 }
 
-void Graphic::OnPopulateMesh(VertexHelper& vh) {
-    Rect r = builtRect_;
+void Graphic::OnPopulateMesh(VertexHelper& vh) { AddQuad(vh, builtRect_, color); }
+
+void Graphic::AddQuad(VertexHelper& vh, const Rect& r, glm::vec4 c) {
     UIVertex q[4];
-    q[0] = {{r.xMin(), r.yMin(), 0.0f}, color, {0.0f, 0.0f}};
-    q[1] = {{r.xMin(), r.yMax(), 0.0f}, color, {0.0f, 1.0f}};
-    q[2] = {{r.xMax(), r.yMax(), 0.0f}, color, {1.0f, 1.0f}};
-    q[3] = {{r.xMax(), r.yMin(), 0.0f}, color, {1.0f, 0.0f}};
+    q[0] = {{r.xMin(), r.yMin(), 0.0f}, c, {0.0f, 0.0f}};
+    q[1] = {{r.xMin(), r.yMax(), 0.0f}, c, {0.0f, 1.0f}};
+    q[2] = {{r.xMax(), r.yMax(), 0.0f}, c, {1.0f, 1.0f}};
+    q[3] = {{r.xMax(), r.yMin(), 0.0f}, c, {1.0f, 0.0f}};
     vh.AddUIVertexQuad(q);
 }
 

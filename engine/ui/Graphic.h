@@ -101,6 +101,8 @@ public:
 protected:
     // Default: the rectangle as one quad in `color`.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // `r` as one quad in `c`, with uvs over the whole of it.
+    static void AddQuad(VertexHelper& vh, const Rect& r, glm::vec4 c);
 
 private:
     UIMesh mesh_;

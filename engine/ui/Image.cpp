@@ -45,12 +45,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         float h = r.height * f;
         r = fillOrigin == 1 ? Rect(r.x, r.yMax() - h, r.width, h) : Rect(r.x, r.y, r.width, h);
     }
-    UIVertex q[4];
-    q[0] = {{r.xMin(), r.yMin(), 0.0f}, color, {0.0f, 0.0f}};
-    q[1] = {{r.xMin(), r.yMax(), 0.0f}, color, {0.0f, 1.0f}};
-    q[2] = {{r.xMax(), r.yMax(), 0.0f}, color, {1.0f, 1.0f}};
-    q[3] = {{r.xMax(), r.yMin(), 0.0f}, color, {1.0f, 0.0f}};
-    vh.AddUIVertexQuad(q);
+    AddQuad(vh, r, color);
 }
 
 }  // namespace engine

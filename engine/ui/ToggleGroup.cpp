@@ -6,15 +6,9 @@
 
 namespace engine {
 
-void ToggleGroup::RegisterToggle(Toggle* t) {
-    for (const auto& r : toggles_)
-        if (r.get() == t) return;
-    toggles_.emplace_back(t);
-}
+void ToggleGroup::RegisterToggle(Toggle* t) { AddOnce(toggles_, t); }
 
-void ToggleGroup::UnregisterToggle(Toggle* t) {
-    std::erase_if(toggles_, [t](const Ref<Toggle>& r) { return !r || r.get() == t; });
-}
+void ToggleGroup::UnregisterToggle(Toggle* t) { RemoveFrom(toggles_, t); }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     std::vector<Ref<Toggle>> all = toggles_;  // callbacks may regroup toggles

@@ -17,18 +17,6 @@
 namespace engine {
 namespace {
 std::unique_ptr<UiSystem> g_ui;
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    for (const auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.get() == item; });
-}
 }  // namespace
 
 UiSystem::UiSystem() : events_(new EventSystem()) {}
@@ -64,12 +52,12 @@ void UiSystem::RemoveLayoutComponent(LayoutController* c) { RemoveFrom(layouts_,
 void UiSystem::MarkGraphicDirty(Graphic* g) { dirty_.emplace_back(g); }
 
 const std::vector<Ref<Canvas>>& UiSystem::canvases() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+    PruneDead(canvases_);
     return canvases_;
 }
 
 const std::vector<Ref<GraphicRaycaster>>& UiSystem::raycasters() {
-    std::erase_if(raycasters_, [](const Ref<GraphicRaycaster>& r) { return !r; });
+    PruneDead(raycasters_);
     return raycasters_;
 }
 
@@ -95,7 +83,7 @@ void UiSystem::SyncTree(Transform* t, bool hasParentRect, float pw, float ph, fl
 }
 
 void UiSystem::LayoutPass() {
-    std::erase_if(layouts_, [](const Ref<LayoutController>& r) { return !r; });
+    PruneDead(layouts_);
     if (!layouts_.empty()) LayoutRebuilder::RebuildChanged(layouts_);
     for (const auto& c : canvases()) {
         Canvas* cv = c.get();
