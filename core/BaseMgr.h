@@ -1,9 +1,12 @@
 #pragma once
 // Base of the services that belong to no scene: made with T's parameterless constructor on
 // first use, alive for the rest of the run.
+//
+// `BaseMgr<>` (T = void) is another class altogether: the scene base of the production-line
+// managers, specialised in simulation/lines/BaseMgr.h.
 #include "engine/ResetHooks.h"
 
-template <class T>
+template <class T = void>
 class BaseMgr {
 public:
     static T* getInstance() {

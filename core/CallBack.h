@@ -169,14 +169,19 @@ public:
 
     // `CallBack<int>(this, &MainPanel::OnLineBuild)`; the method takes each payload by value or
     // by const reference.
+    //
+    // The target is kept as a pointer to the class that declares the method, whatever static
+    // type it came with: a value made from a derived-class pointer equals one made from a base
+    // pointer to the same object and method.
     template <class C, class M>
         requires callback_detail::MethodFor<C, M, Args...>
     CallBack(C* target, M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer larger than expected");
         if (!target || !method) return;
-        target_ = static_cast<void*>(target);
+        using Owner = typename callback_detail::Method<M>::Class;
+        target_ = static_cast<void*>(static_cast<Owner*>(target));
         std::memcpy(method_, &method, sizeof(M));
-        thunk_ = &CallMethod<C, M>;
+        thunk_ = &CallMethod<Owner, M>;
     }
 
     // A plain function; the target stays null.

@@ -1,5 +1,6 @@
 #include "core/MonoMgr.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 void MonoController::RemoveUpdateListener(const UpdateAction& action) {
@@ -14,11 +15,10 @@ void MonoController::RemoveUpdateListener(const UpdateAction& action) {
 void MonoController::Start() { engine::DontDestroyOnLoad(gameObject()); }
 
 void MonoController::Update() {
-    // Index loop: an action may add or remove actions.
-    for (size_t i = 0; i < updateEvent.size(); ++i) {
-        UpdateAction a = updateEvent[i];
-        a();
-    }
+    // A frame runs the actions present when it began, each once and in order: actions may add
+    // or remove actions, and those changes take effect from the next frame.
+    walk_.assign(updateEvent.begin(), updateEvent.end());
+    for (const UpdateAction& a : walk_) engine::Engine::GuardCall([&a] { a(); });
 }
 
 MonoMgr::MonoMgr() {

@@ -21,6 +21,11 @@ public:
     void RemoveUpdateListener(const UpdateAction& action);
     void Start() override;
     void Update() override;
+
+private:
+    // The actions of the frame being walked, copied when the walk begins (the buffer keeps its
+    // capacity, so a steady frame allocates nothing).
+    std::vector<UpdateAction> walk_;
 };
 
 class MonoMgr : public BaseMgr<MonoMgr> {

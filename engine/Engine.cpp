@@ -234,6 +234,7 @@ void Engine::RunFrame() {
     RunStarts();
 
     RunStepList(updaters_, &Component::Update);
+    RunHooks(FramePhase::Navigation);
 
     RunRoutines();
     RunInvokes();

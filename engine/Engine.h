@@ -4,7 +4,7 @@
 //   1. host messages (answers from the Android side)     5. routines, then delayed calls, due
 //   2. input for this frame (touches, pointer, UI events)  6. tweens
 //   3. start steps due                                     7. late per-frame steps
-//   4. per-frame steps, in creation order                  8. end of frame: destruction, scene switch
+//   4. per-frame steps, in creation order, then navigation 8. end of frame: destruction, scene switch
 //
 // Every call into game code is guarded: an exception is logged as an error and the engine goes
 // on with the next call.
@@ -19,7 +19,8 @@
 
 namespace engine {
 
-enum class FramePhase { HostMessages, Input, Tweens, AfterLateUpdate, EndOfFrame };
+// Navigation runs right after the per-frame steps, so agents move to the destinations set there.
+enum class FramePhase { HostMessages, Input, Navigation, Tweens, AfterLateUpdate, EndOfFrame };
 
 struct EngineOptions {
     std::string dataPath;           // empty: the default data folder
@@ -178,7 +179,7 @@ private:
     std::vector<std::unique_ptr<InvokeSlot>> invokes_;
 
     std::vector<std::function<void()>> hostMessages_;
-    std::vector<std::shared_ptr<const std::function<void()>>> hooks_[5];
+    std::vector<std::shared_ptr<const std::function<void()>>> hooks_[6];
 };
 
 class Time {

@@ -1,0 +1,61 @@
+#pragma once
+// Where the prison's open places stand: everything the game's rules leave to the level
+// designer (the car route, the walkers' start and queue heads, the stations and their places,
+// the release route, the restart points), chosen once, here. The rules fix the rest (the check
+// points, the line grids, the cell and vending-machine spacing, the fences) and those
+// coordinates live with the code that places them.
+//
+// The prison in plan (x to the left is negative, z grows towards the back):
+//
+//   z ~ 45   release desks        infirmary   restaurant
+//   z 25-33  lines 1 4 7 (8)      ... ordinary lines, back row
+//   z ~ 19   vending machines (x 20, 7, -6, -19)
+//   z 6-21   lines 0 3 6 9        ... ordinary lines, front row     check points x 46, z -3..19
+//   z -14    cells (x 30 down to -10)                                cars x 70, prisoners come in
+//   z -32    special lines 2 5 8 10
+//
+// Every queue grows in a fixed direction (check points +x, line queues -x, the cell queue +z,
+// release desks -z) into free floor.
+#include <glm/glm.hpp>
+
+namespace layout {
+
+// ---- walkers: cars, the prisoners' entry, the cell queue, the way out
+inline constexpr glm::vec3 kCarStart{72.0f, 0.0f, -40.0f};
+inline constexpr glm::vec3 kCarParking{72.0f, 0.0f, -8.0f};
+inline constexpr glm::vec3 kCarEnd{72.0f, 0.0f, 40.0f};
+inline constexpr glm::vec3 kPrisonerStart{66.0f, 0.0f, -8.0f};
+inline constexpr glm::vec3 kCellQueueHead{38.0f, 0.0f, -22.0f};  // grows along +z
+inline constexpr glm::vec3 kFreePlacesText{30.0f, 4.0f, -20.0f};
+inline constexpr glm::vec3 kReleasedPoint{52.0f, 0.0f, 46.0f};
+inline constexpr glm::vec3 kReleaseExit{64.0f, 0.0f, 52.0f};
+inline constexpr glm::vec3 kExitDoor{58.0f, 0.0f, 49.0f};
+// Where prisoners sent to the cells at a restore appear.
+inline constexpr glm::vec3 kToCellWhenRestart[] = {{26.0f, 0.0f, -20.0f}, {18.0f, 0.0f, -20.0f}, {10.0f, 0.0f, -20.0f}};
+
+// ---- check points: the first stands where the rules put it; queues grow along +x
+inline constexpr glm::vec3 kGateWorkOffset{0.0f, 0.0f, 0.0f};  // from the check point
+inline constexpr glm::vec3 kGateWaitOffset{2.5f, 0.0f, 0.0f};
+
+// ---- cells: the first cell (its first bed at the template's place), the build marker
+inline constexpr glm::vec3 kFirstCell{30.0f, 0.0f, -14.0f};
+inline constexpr glm::vec3 kCellBedWorkOffset{0.0f, 0.0f, -2.0f};  // from the bed
+
+// ---- service stations
+inline constexpr glm::vec3 kInfirmaryBeds[] = {{4.0f, 0.0f, 44.0f}, {0.0f, 0.0f, 44.0f}, {-4.0f, 0.0f, 44.0f}};
+inline constexpr glm::vec3 kRestaurantSeats[] = {{24.0f, 0.0f, 42.0f}, {20.0f, 0.0f, 42.0f}, {16.0f, 0.0f, 42.0f},
+                                                 {24.0f, 0.0f, 46.0f}, {20.0f, 0.0f, 46.0f}, {16.0f, 0.0f, 46.0f}};
+inline constexpr glm::vec3 kFirstVendingMachine{20.0f, 0.0f, 19.0f};
+inline constexpr glm::vec3 kReleaseDesks[] = {{40.0f, 0.0f, 44.0f}, {34.0f, 0.0f, 44.0f}};
+inline constexpr glm::vec3 kReleaseWaitOffset{0.0f, 0.0f, -2.0f};  // from the desk; queue grows along -z
+inline constexpr glm::vec3 kOffice{36.0f, 0.0f, 30.0f};
+
+// ---- special lines: the first place of each (the others follow the rules' spacing)
+inline constexpr glm::vec3 kSpecialFirstPlace[] = {
+    {20.0f, 0.0f, -34.0f},   // line 2
+    {2.0f, 0.0f, -34.0f},    // line 5
+    {-16.0f, 0.0f, -34.0f},  // line 8
+    {-40.0f, 0.0f, -36.0f},  // line 10
+};
+
+}  // namespace layout

@@ -1,0 +1,15 @@
+#pragma once
+// The scene base of the twelve production-line managers (not the service base of core/): the
+// two operations through which the game controller rebuilds a saved line, one call pair per
+// saved unit: Init() and then CreateProLine(true).
+#include "core/BaseMgr.h"
+#include "engine/Component.h"
+
+template <>
+class BaseMgr<void> : public engine::Component {
+public:
+    // Sets the line number, reads the level and sets the unit limit.
+    virtual void Init() {}
+    // Adds one unit; `isCreate` also adds the line's area extras when the line has no unit yet.
+    virtual void CreateProLine(bool isCreate) {}
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The vending machines (at most four, built with the lines): a purchase shows a money effect,
+// and a tap on it pays 5 to 20 seconds of the income of all lines.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "simulation/stations/StationPlace.h"
+
+class VendingMachine : public StationPlace {
+public:
+    bool isEffect = false;
+    engine::Ref<engine::GameObject> vm_effect;
+    engine::Ref<engine::ParticleSystem> ps;
+    engine::Ref<engine::GameObject> money_up;  // holds a text
+    VendingMachine() { showTime = 3.5f; }
+
+    void ShowImage(Prisoner* prisoner) override;
+    void CreateEffect();
+    void OnClick();
+    void Update() override;
+};
+
+class VendingMachineMgr : public engine::Component {
+public:
+    static inline engine::Ref<VendingMachineMgr> Instance;
+    static constexpr int kMaxMachines = 4;
+    std::vector<VendingMachine*> vms;  // refreshed by every operation
+
+    int GetVMCount();
+    void ArrangeWork(Prisoner* p);
+    void setWorkShow(Prisoner* p);
+    void createVM();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
