@@ -7,8 +7,28 @@
 #include "core/LoadingScene.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
+#include "simulation/stations/GateMgr.h"
+#include "simulation/walkers/PrisonerMgr.h"
 
-std::string StatusLine(engine::Engine& e) {
+namespace {
+// The prison at a glance: prisoners inside against the cells' capacity, the queues before the
+// check points and the cells, and what the run has counted so far.
+std::string PrisonPart(const PrisonTally* tally) {
+    std::string part;
+    if (PrisonerMgr* pm = PrisonerMgr::Instance.get())
+        part += fmt::format(" | prisoners {}/{} | cell queue {}", pm->CurrNum(), pm->CurrNum() + pm->FreePlaces(),
+                            pm->waitPrisoners.size());
+    if (GateMgr* gm = GateMgr::Instance.get()) {
+        part += " | gate queues";
+        const int gates = gm->GetGateCount();
+        for (int g = 0; g < gates; ++g) part += fmt::format("{}{}", g == 0 ? " " : ",", gm->GetWaitPrisonerCountByGateNum(g));
+    }
+    if (tally) part += fmt::format(" | cars {} checks {} cycles {}", tally->cars, tally->checks, tally->cycles);
+    return part;
+}
+}  // namespace
+
+std::string StatusLine(engine::Engine& e, const PrisonTally* tally) {
     int secs = static_cast<int>(e.gameTime() + 1e-6);
     std::string line = fmt::format("[{:02d}:{:02d}] scene {} | objects {}", secs / 60, secs % 60, e.activeScene(),
                                    e.liveObjectCount());
@@ -26,5 +46,6 @@ std::string StatusLine(engine::Engine& e) {
                     "/min";
         line += fmt::format(" | diamonds {}", game->GetPlayerDiamonds());
     }
+    line += PrisonPart(tally);
     return line;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
+#include "app/PrisonTally.h"
 #include "engine/Engine.h"
 
 // One line on the state of the game: time, scene, objects, the loading bar while the start scene
-// runs, and the money once it exists.
-std::string StatusLine(engine::Engine& e);
+// runs, the money once it exists, and the prison at work (with the run's tally when given).
+std::string StatusLine(engine::Engine& e, const PrisonTally* tally = nullptr);

@@ -3,6 +3,7 @@
 
 #include "content/SharedWidgets.h"
 #include "content/UiBuild.h"
+#include "content/prison/Prison.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -56,11 +57,13 @@ void BuildInterface() {
 
 void RegisterGameScene() {
     RegisterSharedWidgetTemplates();
+    content::prison::RegisterPrisonTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.
         GameObject::Create("GameDataMgr")->AddComponent<GameDataMgr>();
         GameObject::Create("PLDataMgr")->AddComponent<PLDataMgr>();
+        content::prison::BuildPrison();
         BuildInterface();
     });
 }

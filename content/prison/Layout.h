@@ -58,4 +58,18 @@ inline constexpr glm::vec3 kSpecialFirstPlace[] = {
     {-40.0f, 0.0f, -36.0f},  // line 10
 };
 
+// ---- the game controller's scenery: building models by renovation level, the walls that a
+// line's first build moves aside, the rooms, decorations, cooks and basket it removes or shows,
+// and the fences it takes down
+inline constexpr int kRenovationLevels = 6;
+inline constexpr glm::vec3 kBuildingModels{0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kMoveWalls[] = {{-8.0f, 0.0f, 18.0f}, {-24.0f, 0.0f, 18.0f}, {-40.0f, 0.0f, 18.0f}};
+inline constexpr glm::vec3 kRoom1{10.0f, 0.0f, -40.0f};
+inline constexpr glm::vec3 kRoom2{-10.0f, 0.0f, -40.0f};
+inline constexpr glm::vec3 kCactus[] = {{-10.0f, 0.0f, 16.0f}, {-27.0f, 0.0f, 16.0f}, {-44.0f, 0.0f, 16.0f}};
+inline constexpr glm::vec3 kCook2{18.0f, 0.0f, 50.0f};
+inline constexpr glm::vec3 kCook3{22.0f, 0.0f, 50.0f};
+inline constexpr glm::vec3 kBasket{-32.0f, 0.0f, -30.0f};
+inline constexpr glm::vec3 kFences[] = {{2.0f, 0.0f, 23.0f}, {-12.0f, 0.0f, 23.0f}, {-28.0f, 0.0f, 23.0f}, {-44.0f, 0.0f, 23.0f}};
+
 }  // namespace layout
