@@ -1,0 +1,101 @@
+// The late-game prison: renovation 5, all eleven lines with every unit, six check points and
+// the top cell level, filled by ten game minutes of the flow before it is measured. Reports the
+// time of one frame and the heap allocations frames make (counted by this program's own
+// allocation functions).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "simulation/walkers/Prisoner.h"
+#include "tests/support/LateGame.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+void* Allocate(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+const char* kDir = "/tmp/warden-bench-prison";
+
+engine::EngineOptions Options() {
+    engine::Debug::SetEcho(false);
+    std::filesystem::remove_all(kDir);
+    engine::EngineOptions o;
+    o.dataPath = kDir;
+    o.clockStart = 1767261600.0;
+    o.seed = 7;
+    return o;
+}
+
+// Boots the late-game player as the app does, up to the game's first frame.
+void BootLateGame(engine::Engine& e) {
+    RegisterGameContent();
+    PrepareLateGame(kDir);
+    e.LoadSceneNow(kStartSceneName);
+    while (e.activeScene() != "Game") e.Step(1);
+}
+
+void BM_LateGamePrisonFrame(benchmark::State& state) {
+    engine::Engine e(Options());
+    BootLateGame(e);
+    e.StepSeconds(600);
+
+    std::vector<long> perFrame;
+    perFrame.reserve(1 << 20);
+    for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
+        e.Step(1);
+        g_counting = false;
+        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(g_allocations.load());
+    }
+    long total = 0, quiet = 0;
+    for (long a : perFrame) {
+        total += a;
+        quiet += a == 0;
+    }
+    state.counters["prisoners"] = static_cast<double>(engine::GameObject::FindObjectsOfType<Prisoner>().size());
+    state.counters["allocs/frame"] = perFrame.empty() ? 0.0 : static_cast<double>(total) / perFrame.size();
+    state.counters["frames without alloc"] = perFrame.empty() ? 0.0 : static_cast<double>(quiet) / perFrame.size();
+}
+BENCHMARK(BM_LateGamePrisonFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// A game hour of the late-game prison, as `warden --headless --seconds 3600` plays it.
+void BM_LateGameHour(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine e(Options());
+        BootLateGame(e);
+        e.StepSeconds(3600.0 - e.gameTime());
+    }
+}
+BENCHMARK(BM_LateGameHour)->Unit(benchmark::kSecond)->Iterations(1);
+}  // namespace
