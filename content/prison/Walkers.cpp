@@ -112,7 +112,8 @@ void BuildWalkers(PrisonRefs& refs) {
     Face(prisonerStart, prisonerStart->transform()->position() + glm::vec3(-1.0f, 0.0f, 0.0f));
     Point* cellQueueHead = MakePoint("CellQueueHead", layout::kCellQueueHead, POINT_TYPE::NORMAL);
     Point* releaseExit = MakePoint("ReleaseExit", layout::kReleaseExit, POINT_TYPE::END);
-    Point* releasedPoint = MakePoint("ReleasedPoint", layout::kReleasedPoint, POINT_TYPE::NORMAL, releaseExit);
+    // Prisoners walk straight through the kind PARKING, on to the end of the way out.
+    Point* releasedPoint = MakePoint("ReleasedPoint", layout::kReleasedPoint, POINT_TYPE::PARKING, releaseExit);
 
     for (size_t i = 0; i < std::size(layout::kToCellWhenRestart); ++i)
         refs.toCellWhenRestart.push_back(MakePoint("ToCellWhenRestart" + std::to_string(i + 1),
