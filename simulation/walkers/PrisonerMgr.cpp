@@ -44,10 +44,16 @@ void ForEachListener(PrisonerMgr* self, F&& each) {
     each(EventDefine::CarArrivePark, CallBack<int>(self, &PrisonerMgr::PrisonerWalkToPrison));
 }
 
-// A station takes the prisoner when it was not his last activity and one of its places is free.
-template <class Place>
-bool HasFreePlace(const std::vector<Place*>& places) {
-    return std::any_of(places.begin(), places.end(), [](const Place* place) { return place && !place->isOrder; });
+// A station takes the prisoner when it was not his last activity and one of its places (counted
+// afresh) is free; its manager then reserves the place and walks him there.
+template <class Mgr, class Place>
+bool OfferStation(Prisoner* p, Mgr* m, int (Mgr::*count)(), std::vector<Place*> Mgr::*places, const char* activity,
+                  EventDefine key) {
+    if (p->lastActionType == activity || !m || (m->*count)() <= 0) return false;
+    const std::vector<Place*>& all = m->*places;
+    if (std::none_of(all.begin(), all.end(), [](const Place* place) { return place && !place->isOrder; })) return false;
+    EventCenter::Broadcast<Prisoner*>(key, p);
+    return true;
 }
 
 }  // namespace
@@ -286,24 +292,18 @@ void PrisonerMgr::LoopWorkOrOther(Prisoner* p) {
 }
 
 bool PrisonerMgr::TryRestaurant(Prisoner* p) {
-    RestaurantMgr* m = RestaurantMgr::Instance.get();
-    if (p->lastActionType == "Restaurant" || !m || m->GetSeatCount() <= 0 || !HasFreePlace(m->seats)) return false;
-    EventCenter::Broadcast<Prisoner*>(EventDefine::ArrangePrisonToRestaurant, p);
-    return true;
+    return OfferStation(p, RestaurantMgr::Instance.get(), &RestaurantMgr::GetSeatCount, &RestaurantMgr::seats,
+                        "Restaurant", EventDefine::ArrangePrisonToRestaurant);
 }
 
 bool PrisonerMgr::TryInfirmary(Prisoner* p) {
-    InfirmaryMgr* m = InfirmaryMgr::Instance.get();
-    if (p->lastActionType == "Infirmary" || !m || m->GetBedCount() <= 0 || !HasFreePlace(m->beds)) return false;
-    EventCenter::Broadcast<Prisoner*>(EventDefine::ArrangePrisonToInfirmary, p);
-    return true;
+    return OfferStation(p, InfirmaryMgr::Instance.get(), &InfirmaryMgr::GetBedCount, &InfirmaryMgr::beds, "Infirmary",
+                        EventDefine::ArrangePrisonToInfirmary);
 }
 
 bool PrisonerMgr::TryVendingMachine(Prisoner* p) {
-    VendingMachineMgr* m = VendingMachineMgr::Instance.get();
-    if (p->lastActionType == "VendingMachine" || !m || m->GetVMCount() <= 0 || !HasFreePlace(m->vms)) return false;
-    EventCenter::Broadcast<Prisoner*>(EventDefine::ArrangePrisonToVendingMachine, p);
-    return true;
+    return OfferStation(p, VendingMachineMgr::Instance.get(), &VendingMachineMgr::GetVMCount, &VendingMachineMgr::vms,
+                        "VendingMachine", EventDefine::ArrangePrisonToVendingMachine);
 }
 
 void PrisonerMgr::ArrangeRestaurant(Prisoner* p) {
