@@ -18,6 +18,9 @@ public:
     float tempTime = 0.0f;
     bool prisonCountUpFlag = false;
 
+    // Seconds between two cars at `prisonersPerMinute`: 60 / (P / 3) in whole numbers, at least 1.
+    static float IntervalFor(int prisonersPerMinute);
+
     void StartCar();
     void SetCellFlag(bool isCellFlag);
     void SetGateFlag(bool isGateFlag);
@@ -28,4 +31,10 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // Counts towards the next car while dispatching.
+    void creatrCar();
+    // Sends one car from the start point and sets the interval to the next.
+    void creatrCarIns();
 };

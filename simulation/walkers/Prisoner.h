@@ -82,4 +82,17 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    void WalkToPoint();
+    void WalkToPosition();
+    void ArriveAt(Point* point);
+    // Turns on the spot towards `spot` (kept level: the prisoner never tilts).
+    void FaceTowards(const glm::vec3& spot);
+    // "+x", "-x", "+z", "-z"; any other text: no turn.
+    void FaceDirection(const std::string& dir);
+    // The first corner of the agent's path, or targetPosition when it has none.
+    void FacePath();
+    void SetWalkFlag(bool on);
+    void EnableAgent();
 };

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "simulation/walkers/Point.h"
 
 class Prisoner;
@@ -62,4 +63,25 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // Draws that may be refused before a prisoner whom no activity takes goes to the cells.
+    static constexpr int kMaxDraws = 100;
+
+private:
+    // Lets out the `count` prisoners one car announced, one every waitTime seconds.
+    engine::Routine LetOut(int count);
+    int Capacity();
+    void PruneQueue();
+    // The halves of the work choice and the station choices without the redraw: false when
+    // the choice refuses the prisoner.
+    bool TryWork(Prisoner* p);
+    bool TryNormalWork(Prisoner* p);
+    bool TryRestaurant(Prisoner* p);
+    bool TryInfirmary(Prisoner* p);
+    bool TryVendingMachine(Prisoner* p);
+    bool QuotaReached(const Prisoner* p) const;
+    void SendToCells(Prisoner* p);
+
+    std::vector<int> order_;  // the random order of the line managers, reused
+    bool listening_ = false;
 };

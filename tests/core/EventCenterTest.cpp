@@ -285,6 +285,44 @@ TEST_F(EventCenterTest, ErrorInListenerStopsTheRestAndReachesTheSender) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// A listener whose method is declared in a base that sits at a non-zero offset in the object.
+struct Padding {
+    virtual ~Padding() = default;
+    long long bytes[3] = {};
+};
+struct Hearer {
+    int id = 7;
+    void OnHear() { calls.push_back("hear:" + std::to_string(id)); }
+};
+struct Station : Padding, Hearer {};
+
+TEST_F(EventCenterTest, ListenerIdentityIsTheObjectAndMethodWhateverThePointersType) {
+    Station s;
+    Hearer* asBase = &s;
+    ASSERT_NE(static_cast<void*>(asBase), static_cast<void*>(&s));
+    Derived d;
+    Base* dAsBase = &d;
+    EXPECT_EQ(CallBack<>(&s, &Station::OnHear), CallBack<>(asBase, &Hearer::OnHear));
+    EXPECT_EQ(CallBack<>(&d, &Derived::Base::OnNone), CallBack<>(dAsBase, &Base::OnNone));
+
+    // Added through one type, removed through the other, in both directions.
+    struct Way {
+        CallBack<> add, remove;
+    };
+    const Way ways[] = {{CallBack<>(&s, &Station::OnHear), CallBack<>(asBase, &Hearer::OnHear)},
+                        {CallBack<>(asBase, &Hearer::OnHear), CallBack<>(&s, &Station::OnHear)},
+                        {CallBack<>(&d, &Base::OnNone), CallBack<>(dAsBase, &Base::OnNone)}};
+    for (const Way& w : ways) {
+        calls.clear();
+        EventCenter::AddListener(EventDefine::GameSpeedUp, w.add);
+        EventCenter::Broadcast(EventDefine::GameSpeedUp);
+        EventCenter::RemoveListener(EventDefine::GameSpeedUp, w.remove);
+        EventCenter::Broadcast(EventDefine::GameSpeedUp);
+        EXPECT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0] == "hear:7" || calls[0] == "derived") << calls[0];
+    }
+}
+
 TEST_F(EventCenterTest, EngineResetEmptiesTheTableEveryTime) {
     for (int round = 0; round < 2; ++round) {
         EventCenter::AddListener(EventDefine::GameSpeedUp, CallBack<>(&a, &Listener::OnNone));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/ACoroutineManager.h"
 #include "core/MonoMgr.h"
 #include "engine/GameObject.h"
@@ -51,6 +56,34 @@ TEST(Services, UpdateActionAddedTwiceRunsTwiceAndFreshValueRemovesOne) {
     h.Step(1);
     EXPECT_EQ(c.calls, 3);
     EXPECT_NE(engine::GameObject::Find("MonoController"), nullptr);
+}
+
+TEST(Services, AFrameRunsTheActionsPresentWhenItBeganEachOnceInOrder) {
+    Harness h;
+    std::vector<std::string> ran;
+    struct Act {
+        std::string name;
+        std::vector<std::string>* ran;
+        std::function<void()> once;  // runs after the first call is recorded
+        void Run() {
+            ran->push_back(name);
+            if (auto f = std::exchange(once, nullptr)) f();
+        }
+    };
+    Act a{"a", &ran}, b{"b", &ran}, c{"c", &ran}, d{"d", &ran};
+    MonoMgr* mono = MonoMgr::getInstance();
+    // a removes itself and c and adds d; b must not miss its turn.
+    a.once = [&] {
+        mono->RemoveUpdateListener(UpdateAction(&a, &Act::Run));
+        mono->RemoveUpdateListener(UpdateAction(&c, &Act::Run));
+        mono->AddUpdateListener(UpdateAction(&d, &Act::Run));
+    };
+    for (Act* act : {&a, &b, &c}) mono->AddUpdateListener(UpdateAction(act, &Act::Run));
+    h.Step(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
+    ran.clear();
+    h.Step(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "d"}));
 }
 
 TEST(Services, RunnersSurviveSceneLoadsWithTheirRoutines) {
