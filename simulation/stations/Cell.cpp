@@ -2,13 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "simulation/stations/CellBed.h"
+#include "simulation/stations/ChildComponents.h"
 
-const std::vector<CellBed*>& Cell::RefreshBeds() {
-    cellBeds.clear();
-    for (engine::Transform* child : transform()->children())
-        if (auto* bed = child->gameObject()->GetComponent<CellBed>()) cellBeds.push_back(bed);
-    return cellBeds;
-}
+const std::vector<CellBed*>& Cell::RefreshBeds() { return CollectChildComponents(transform(), cellBeds); }
 
 bool Cell::IsCellFull() {
     for (CellBed* bed : RefreshBeds())

@@ -6,11 +6,11 @@
 #include "core/PoolMgr.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
-#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "simulation/stations/Cell.h"
 #include "simulation/stations/CellBed.h"
+#include "simulation/stations/ChildComponents.h"
 #include "simulation/walkers/Prisoner.h"
 #include "simulation/walkers/PrisonerMgr.h"
 
@@ -53,12 +53,7 @@ void CellMgr::OnDestroy() {
     if (Instance == this) Instance.reset();
 }
 
-const std::vector<Cell*>& CellMgr::RefreshCells() {
-    cells.clear();
-    for (engine::Transform* child : transform()->children())
-        if (auto* cell = child->gameObject()->GetComponent<Cell>()) cells.push_back(cell);
-    return cells;
-}
+const std::vector<Cell*>& CellMgr::RefreshCells() { return CollectChildComponents(transform(), cells); }
 
 int CellMgr::GetCellLevel() {
     if (GameDataMgr::Instance) cellLevel = GameDataMgr::Instance->GetLvOfCeil();
@@ -71,8 +66,7 @@ void CellMgr::ArrangePrisonToCell(Prisoner* p) {
     if (!p) return;
     RefreshCells();
     if (cells.empty()) {
-        engine::Debug::Log("CellMgr: no cell stands yet, the prisoner waits for the first one");
-        pendingPrisoners.emplace_back(p);
+        pendingPrisoners.Park(p, "CellMgr: no cell stands yet, the prisoner waits for the first one");
         return;
     }
     p->OrderCellBedType = CellBed::kNone;
@@ -124,11 +118,7 @@ void CellMgr::CreateCell() {
         if (!PoolMgr::Instance->Spawn(Cell::kPath, {}, transform())) return;
         if (buildIcon && !buildIcon->activeSelf()) buildIcon->SetActive(true);
         UpdatePrisonerWaits();
-        // Those sent before any cell stood are placed now, in the order they came.
-        std::vector<engine::Ref<Prisoner>> waiting;
-        waiting.swap(pendingPrisoners);
-        for (const auto& p : waiting)
-            if (p) ArrangePrisonToCell(p.get());
+        pendingPrisoners.PlaceAll([this](Prisoner* p) { ArrangePrisonToCell(p); });
         return;
     }
     Cell* last = cells.back();

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "simulation/stations/PendingPrisoners.h"
 
 class Cell;
 class Prisoner;
@@ -19,7 +20,7 @@ public:
     std::vector<Cell*> cells;  // found among the children at the latest operation
     int cellLevel = 0;
     engine::Ref<engine::GameObject> buildIcon;  // marks where the next cell will stand
-    std::vector<engine::Ref<Prisoner>> pendingPrisoners;  // sent before any cell stood
+    PendingPrisoners pendingPrisoners;  // sent before any cell stood
 
     int CellLevel() const { return cellLevel; }
 

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
+#include "simulation/stations/ChildComponents.h"
 #include "simulation/stations/Gate.h"
 #include "simulation/walkers/CarMgr.h"
 #include "simulation/walkers/Prisoner.h"
@@ -36,12 +37,7 @@ void GateMgr::OnDestroy() {
     if (Instance == this) Instance.reset();
 }
 
-const std::vector<Gate*>& GateMgr::RefreshGates() {
-    gates.clear();
-    for (engine::Transform* child : transform()->children())
-        if (auto* gate = child->gameObject()->GetComponent<Gate>()) gates.push_back(gate);
-    return gates;
-}
+const std::vector<Gate*>& GateMgr::RefreshGates() { return CollectChildComponents(transform(), gates); }
 
 // ------------------------------------------------------------------ prisoners
 
@@ -49,8 +45,7 @@ void GateMgr::ArrangePrisonToGate(Prisoner* p) {
     if (!p) return;
     RefreshGates();
     if (gates.empty()) {
-        engine::Debug::Log("GateMgr: no check point stands yet, the prisoner waits for the first one");
-        pendingPrisoners.emplace_back(p);
+        pendingPrisoners.Park(p, "GateMgr: no check point stands yet, the prisoner waits for the first one");
         return;
     }
     for (Gate* gate : gates) {
@@ -144,12 +139,7 @@ void GateMgr::CreateGate() {
     go->transform()->SetPosition(at);
     go->transform()->SetRotation(transform()->rotation());
 
-    // Those who came before any check point stood are placed now, in arrival order.
-    if (pendingPrisoners.empty()) return;
-    std::vector<engine::Ref<Prisoner>> waiting;
-    waiting.swap(pendingPrisoners);
-    for (const auto& p : waiting)
-        if (p) ArrangePrisonToGate(p.get());
+    pendingPrisoners.PlaceAll([this](Prisoner* p) { ArrangePrisonToGate(p); });
 }
 
 // ------------------------------------------------------------------ taps, sound, debug

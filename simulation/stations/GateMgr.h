@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "simulation/stations/PendingPrisoners.h"
 
 class Gate;
 class Prisoner;
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     int stopCarCounts = 10;
     bool gateFlag = true;
-    std::vector<engine::Ref<Prisoner>> pendingPrisoners;  // arrived before any check point stood
+    PendingPrisoners pendingPrisoners;  // sent before any check point stood
 
     void ArrangePrisonToGate(Prisoner* p);
     void SetGateShow(Prisoner* p);

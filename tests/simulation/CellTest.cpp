@@ -190,7 +190,9 @@ TEST_F(CellTest, APrisonerSentWhileAllWasFullTakesABerthFreedSinceLowerFirstElse
         ASSERT_TRUE(StepUntil([&] { return Sleeps(bed, p); }, 3.0));
         const double arrived = Now();
         EXPECT_EQ(p->gameObject()->activeSelf(), c.berth != CellBed::kHidden);
-        if (c.berth != CellBed::kHidden) EXPECT_EQ(p->OrderCellBedType, c.berth);
+        if (c.berth != CellBed::kHidden) {
+            EXPECT_EQ(p->OrderCellBedType, c.berth);
+        }
         ASSERT_TRUE(StepUntil([&] { return !finished.prisoners.empty(); }, bed->showTime + 4.0));
         EXPECT_NEAR(Now() - arrived, bed->showTime + GetUp(c.berth), 2 * kFrame);
         EXPECT_TRUE(p->gameObject()->activeSelf());
