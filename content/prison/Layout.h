@@ -40,6 +40,7 @@ inline constexpr glm::vec3 kGateWaitOffset{2.5f, 0.0f, 0.0f};
 // ---- cells: the first cell (its first bed at the template's place), the build marker
 inline constexpr glm::vec3 kFirstCell{30.0f, 0.0f, -14.0f};
 inline constexpr glm::vec3 kCellBedWorkOffset{0.0f, 0.0f, -2.0f};  // from the bed
+inline constexpr glm::vec3 kCellBuildIcon{24.35f, 0.0f, -14.0f};     // where the second cell will stand
 
 // ---- service stations
 inline constexpr glm::vec3 kInfirmaryBeds[] = {{4.0f, 0.0f, 44.0f}, {0.0f, 0.0f, 44.0f}, {-4.0f, 0.0f, 44.0f}};
