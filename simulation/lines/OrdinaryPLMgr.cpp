@@ -103,6 +103,15 @@ void PlaceAt(engine::Transform* t, glm::vec2 xz) {
     t->SetPosition(glm::vec3(xz.x, p.y, xz.y));
 }
 
+// One list of listeners serves both to add and to remove them.
+template <class... A>
+void Subscribe(bool on, EventDefine key, const CallBack<A...>& callBack) {
+    if (on)
+        EventCenter::AddListener(key, callBack);
+    else
+        EventCenter::RemoveListener(key, callBack);
+}
+
 // The game controller's one-time scene edits; a scene without the controller has nothing to edit.
 void EditScene(void (GameCtrl::*edit)()) {
     if (GameCtrl* ctrl = GameCtrl::Instance.get()) (ctrl->*edit)();
@@ -117,41 +126,28 @@ void OrdinaryPLMgr::Awake() {
     Publish();
     if (spec.testLine) return;
     Init();
-    AddListeners();
+    SetListening(true);
 }
 
 void OrdinaryPLMgr::Start() {
     if (!spec.testLine) return;
     Init();
-    AddListeners();
+    SetListening(true);
 }
 
 void OrdinaryPLMgr::OnDestroy() {
-    if (listening) RemoveListeners();
+    if (listening) SetListening(false);
 }
 
-void OrdinaryPLMgr::AddListeners() {
-    EventCenter::AddListener(spec.arriveKey, CallBack<Prisoner*>(this, &BasePLMgr::setWorkShow));
-    EventCenter::AddListener(spec.arrangeKey, CallBack<Prisoner*>(this, &OrdinaryPLMgr::ArrangeWork));
-    EventCenter::AddListener(spec.finishedKey, CallBack<ProLine*>(this, &OrdinaryPLMgr::FinishedWork));
-    EventCenter::AddListener(EventDefine::PLLineBuild, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
-    EventCenter::AddListener(EventDefine::PLNumAdd, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
-    EventCenter::AddListener(EventDefine::PLLineLvUp, CallBack<int, int>(this, &BasePLMgr::OnProductLineLvUpgrade));
-    if (!spec.testLine)
-        EventCenter::AddListener(EventDefine::SoundSwitch, CallBack<bool>(this, &OrdinaryPLMgr::OnSoundSwith));
-    listening = true;
-}
-
-void OrdinaryPLMgr::RemoveListeners() {
-    EventCenter::RemoveListener(spec.arriveKey, CallBack<Prisoner*>(this, &BasePLMgr::setWorkShow));
-    EventCenter::RemoveListener(spec.arrangeKey, CallBack<Prisoner*>(this, &OrdinaryPLMgr::ArrangeWork));
-    EventCenter::RemoveListener(spec.finishedKey, CallBack<ProLine*>(this, &OrdinaryPLMgr::FinishedWork));
-    EventCenter::RemoveListener(EventDefine::PLLineBuild, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
-    EventCenter::RemoveListener(EventDefine::PLNumAdd, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
-    EventCenter::RemoveListener(EventDefine::PLLineLvUp, CallBack<int, int>(this, &BasePLMgr::OnProductLineLvUpgrade));
-    if (!spec.testLine)
-        EventCenter::RemoveListener(EventDefine::SoundSwitch, CallBack<bool>(this, &OrdinaryPLMgr::OnSoundSwith));
-    listening = false;
+void OrdinaryPLMgr::SetListening(bool on) {
+    Subscribe(on, spec.arriveKey, CallBack<Prisoner*>(this, &BasePLMgr::setWorkShow));
+    Subscribe(on, spec.arrangeKey, CallBack<Prisoner*>(this, &OrdinaryPLMgr::ArrangeWork));
+    Subscribe(on, spec.finishedKey, CallBack<ProLine*>(this, &OrdinaryPLMgr::FinishedWork));
+    Subscribe(on, EventDefine::PLLineBuild, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
+    Subscribe(on, EventDefine::PLNumAdd, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
+    Subscribe(on, EventDefine::PLLineLvUp, CallBack<int, int>(this, &BasePLMgr::OnProductLineLvUpgrade));
+    if (!spec.testLine) Subscribe(on, EventDefine::SoundSwitch, CallBack<bool>(this, &OrdinaryPLMgr::OnSoundSwith));
+    listening = on;
 }
 
 void OrdinaryPLMgr::Init() {

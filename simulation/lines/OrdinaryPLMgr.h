@@ -59,8 +59,8 @@ protected:
     virtual void Publish() = 0;
 
 private:
-    void AddListeners();
-    void RemoveListeners();
+    // Adds (on) or removes the manager's listeners, in the order the game registers them.
+    void SetListening(bool on);
     void AddAreaExtras();
     void FindAreaSound();
     void Reserve(ProLine* unit, Prisoner* p);

@@ -40,6 +40,31 @@ TEST_F(LineMgrTest, UnitsFillTheGridRowByRowAndTheIconShowsTheNextPlace) {
     }
 }
 
+TEST_F(LineMgrTest, ARestoreOfFiveUnitsAddsTheAreaOnceAndStartsItsSound) {
+    // The game controller rebuilds a saved line with one Init and CreateProLine(true) per unit.
+    OrdinaryPLMgr* mgr = Mgr(kManagerOfLine1);
+    for (int i = 0; i < 5; ++i) {
+        mgr->Init();
+        mgr->CreateProLine(true);
+    }
+    const auto& units = Units(kManagerOfLine1);
+    ASSERT_EQ(units.size(), 5u);
+    const glm::vec2 places[] = {{5.9f, 25.13f}, {1.4f, 25.13f}, {-3.1f, 25.13f}, {5.9f, 28.83f}, {1.4f, 28.83f}};
+    for (size_t i = 0; i < units.size(); ++i) {
+        EXPECT_NEAR(XZ(units[i]).x, places[i].x, 1e-4f) << "unit " << i + 1;
+        EXPECT_NEAR(XZ(units[i]).y, places[i].y, 1e-4f) << "unit " << i + 1;
+    }
+    int areas = 0;
+    for (engine::Transform* child : mgr->transform()->children())
+        areas += child->gameObject()->name == "Prefabs/Building/Pl_area/PL2_Area";
+    EXPECT_EQ(areas, 1);
+    ASSERT_TRUE(mgr->audioSource);
+    EXPECT_EQ(mgr->audioSource->gameObject()->name, "Area_pl2");
+    EXPECT_TRUE(mgr->audioSource->isPlaying());
+    EventCenter::Broadcast<bool>(EventDefine::SoundSwitch, false);
+    EXPECT_FALSE(mgr->audioSource->isPlaying());
+}
+
 TEST_F(LineMgrTest, UnitsChangeTheirLookOnlyAtTheLookLevels) {
     BuildUpTo(0);
     LevelUp(0, 23);

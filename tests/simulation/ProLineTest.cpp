@@ -2,6 +2,9 @@
 // ends a cycle unpaid, and a cycle time that reads 0.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/BigInteger.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -14,6 +17,35 @@ namespace {
 constexpr float kLine0Cycle = 12.0f;  // line 0's cycle at time level 0
 
 using ProLineTest = LineScene;
+
+TEST_F(ProLineTest, EveryModelIsAUnitWithItsLinesWorkPlace) {
+    struct Model {
+        std::string path;
+        int manager;
+    };
+    std::vector<Model> models{{"Prefabs/Building/TestProLine4", kManagerOfTestLine}};
+    for (int m = 1; m <= 7; ++m)
+        for (int k = 1; k <= 10; ++k)
+            models.push_back({"Prefabs/Building/ProLine" + std::to_string(m) + "/proLine" + std::to_string(m) + "_lv" +
+                                  std::to_string(k),
+                              m});
+    for (const Model& model : models) {
+        SCOPED_TRACE(model.path);
+        engine::GameObject* o = engine::Resources::Instantiate(model.path);
+        ASSERT_NE(o, nullptr);
+        auto* unit = o->GetComponent<ProLine>();
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->workPoint);
+        EXPECT_EQ(static_cast<int>(unit->workPoint->pointType), static_cast<int>(POINT_TYPE::PROLINE1) + model.manager - 1);
+        EXPECT_EQ(unit->workPoint->ownGameObj.get(), o);
+        EXPECT_TRUE(unit->ps);
+        EXPECT_TRUE(o->GetComponent<engine::PlayableDirector>());
+        EXPECT_EQ(static_cast<bool>(unit->pro7Ps), model.manager == kManagerOfLine9);
+        EXPECT_EQ(o->tag, "PL" + std::to_string(model.manager));
+        EXPECT_TRUE(o->GetComponent<engine::BoxCollider>());
+        engine::Destroy(o);
+    }
+}
 
 TEST_F(ProLineTest, OneCycleRunsUnderTheTimerThenShowsThePayHandsBackAndPaysOneSecondLater) {
     BuildUpTo(0);
