@@ -39,8 +39,8 @@ enum class Extra {
 enum class AreaSound { OwnSource, Named, None };
 }  // namespace
 
-struct OrdinaryLineSpec {
-    int line;
+struct OrdinaryLineConstants {
+    int lineNo;
     EventDefine arriveKey, arrangeKey, finishedKey;
     glm::vec2 first;  // x, z of the first unit
     float dx, rx, rz;  // next place in a row; start of a new row after the 3rd and 6th unit
@@ -63,10 +63,10 @@ constexpr const char* kWorkFloorPath = "Prefabs/Building/Pl_area/Work_Area_lv";
 // 0-based levels at which a line changes its look; the last, 1999, rebuilds the tenth look.
 constexpr std::array<int, 10> kLookLevels{24, 49, 74, 99, 149, 199, 299, 399, 499, 1999};
 
-const OrdinaryLineSpec& SpecOf(int managerNo) {
+const OrdinaryLineConstants& ConstantsOf(int managerNo) {
     using E = EventDefine;
     using X = Extra;
-    static const std::array<OrdinaryLineSpec, 8> specs{{
+    static const std::array<OrdinaryLineConstants, 8> table{{
         {0, E::ArriveTheProLine1, E::ArrangePrisonToProLine1, E::ProLineFinishedSendToPLM1, {5.9f, 6.5f},
          -4.5f, 9.0f, 3.7f, {X::VendingMachine}, 0.0f, {}, AreaSound::OwnSource, nullptr, false},
         {1, E::ArriveTheProLine2, E::ArrangePrisonToProLine2, E::ProLineFinishedSendToPLM2, {5.9f, 25.13f},
@@ -89,9 +89,9 @@ const OrdinaryLineSpec& SpecOf(int managerNo) {
         {11, E::ArriveTheProLine8, E::ArrangePrisonToProLine8, E::ProLineFinishedSendToPLM8, {-44.2f, 24.94f},
          -4.5f, 9.0f, 3.7f, {X::Area, X::RemoveFences}, 0.0f, {}, AreaSound::None, nullptr, true},
     }};
-    if (managerNo < 1 || managerNo > static_cast<int>(specs.size()))
+    if (managerNo < 1 || managerNo > static_cast<int>(table.size()))
         throw std::out_of_range("OrdinaryPLMgr: no line manager " + std::to_string(managerNo));
-    return specs[static_cast<size_t>(managerNo - 1)];
+    return table[static_cast<size_t>(managerNo - 1)];
 }
 
 int IconLimit() { return PrisonerMgr::Instance ? PrisonerMgr::Instance->iconLimitCount : kDefaultIconLimit; }
@@ -118,19 +118,19 @@ void EditScene(void (GameCtrl::*edit)()) {
 }
 }  // namespace
 
-OrdinaryPLMgr::OrdinaryPLMgr(int number) : spec(SpecOf(number)), managerNo(number) {}
+OrdinaryPLMgr::OrdinaryPLMgr(int number) : line(ConstantsOf(number)), managerNo(number) {}
 
 // ---- lifecycle ----
 
 void OrdinaryPLMgr::Awake() {
     Publish();
-    if (spec.testLine) return;
+    if (line.testLine) return;
     Init();
     SetListening(true);
 }
 
 void OrdinaryPLMgr::Start() {
-    if (!spec.testLine) return;
+    if (!line.testLine) return;
     Init();
     SetListening(true);
 }
@@ -140,18 +140,18 @@ void OrdinaryPLMgr::OnDestroy() {
 }
 
 void OrdinaryPLMgr::SetListening(bool on) {
-    Subscribe(on, spec.arriveKey, CallBack<Prisoner*>(this, &BasePLMgr::setWorkShow));
-    Subscribe(on, spec.arrangeKey, CallBack<Prisoner*>(this, &OrdinaryPLMgr::ArrangeWork));
-    Subscribe(on, spec.finishedKey, CallBack<ProLine*>(this, &OrdinaryPLMgr::FinishedWork));
+    Subscribe(on, line.arriveKey, CallBack<Prisoner*>(this, &BasePLMgr::setWorkShow));
+    Subscribe(on, line.arrangeKey, CallBack<Prisoner*>(this, &OrdinaryPLMgr::ArrangeWork));
+    Subscribe(on, line.finishedKey, CallBack<ProLine*>(this, &OrdinaryPLMgr::FinishedWork));
     Subscribe(on, EventDefine::PLLineBuild, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
     Subscribe(on, EventDefine::PLNumAdd, CallBack<int>(this, &BasePLMgr::OnPLlineBuild));
     Subscribe(on, EventDefine::PLLineLvUp, CallBack<int, int>(this, &BasePLMgr::OnProductLineLvUpgrade));
-    if (!spec.testLine) Subscribe(on, EventDefine::SoundSwitch, CallBack<bool>(this, &OrdinaryPLMgr::OnSoundSwith));
+    if (!line.testLine) Subscribe(on, EventDefine::SoundSwitch, CallBack<bool>(this, &OrdinaryPLMgr::OnSoundSwith));
     listening = on;
 }
 
 void OrdinaryPLMgr::Init() {
-    lineNum = spec.line;
+    lineNum = line.lineNo;
     lineLevel = PLDataMgr::Instance ? PLDataMgr::Instance->GetLvOfLine(lineNum) : -1;
     maxLineNum = kMaxUnits;
 }
@@ -161,14 +161,14 @@ int OrdinaryPLMgr::GetWorkCount() { return static_cast<int>(RefreshProLines().si
 // ---- units ----
 
 glm::vec2 OrdinaryPLMgr::PlaceOfUnit(int n) const {
-    if (n == 0) return spec.first;
+    if (n == 0) return line.first;
     const glm::vec3 prev = proLines[static_cast<size_t>(n - 1)]->transform()->position();
-    if (n == 3 || n == 6) return {prev.x + spec.rx, prev.z + spec.rz};
-    return {prev.x + spec.dx, prev.z};
+    if (n == 3 || n == 6) return {prev.x + line.rx, prev.z + line.rz};
+    return {prev.x + line.dx, prev.z};
 }
 
 std::string OrdinaryPLMgr::CheckBuildPathByLv(int level) const {
-    if (spec.testLine) return kTestModel;
+    if (line.testLine) return kTestModel;
     int look = 1;
     for (size_t i = 0; i + 1 < kLookLevels.size(); ++i)
         if (level >= kLookLevels[i]) ++look;
@@ -190,7 +190,7 @@ void OrdinaryPLMgr::CreateProLine(bool isCreate) {
 
 void OrdinaryPLMgr::AddAreaExtras() {
     PoolMgr& pool = *PoolMgr::Instance;
-    for (Extra extra : spec.extras) {
+    for (Extra extra : line.extras) {
         switch (extra) {
         case Extra::VendingMachine:
             if (VendingMachineMgr::Instance) VendingMachineMgr::Instance->createVM();
@@ -209,12 +209,12 @@ void OrdinaryPLMgr::AddAreaExtras() {
             const int renovation = GameDataMgr::Instance ? GameDataMgr::Instance->GetJailConstructLv() : 0;
             engine::Transform* floor =
                 pool.Spawn(kWorkFloorPath + std::to_string(renovation + 1), {}, transform())->transform();
-            floor->Translate(glm::vec3(spec.workFloorShift, 0.0f, 0.0f));
+            floor->Translate(glm::vec3(line.workFloorShift, 0.0f, 0.0f));
             break;
         }
         case Extra::Fence: {
             engine::GameObject* placed = pool.Spawn(kFencePath, {}, transform());
-            PlaceAt(placed->transform(), spec.fencePlace);
+            PlaceAt(placed->transform(), line.fencePlace);
             fence = placed;
             break;
         }
@@ -224,10 +224,10 @@ void OrdinaryPLMgr::AddAreaExtras() {
 }
 
 void OrdinaryPLMgr::FindAreaSound() {
-    switch (spec.sound) {
+    switch (line.sound) {
     case AreaSound::OwnSource: audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(); break;
     case AreaSound::Named:
-        if (engine::GameObject* o = engine::GameObject::Find(spec.soundName))
+        if (engine::GameObject* o = engine::GameObject::Find(line.soundName))
             audioSource = o->GetComponent<engine::AudioSource>();
         break;
     case AreaSound::None: return;
@@ -236,7 +236,7 @@ void OrdinaryPLMgr::FindAreaSound() {
 }
 
 void OrdinaryPLMgr::LineLvUpgrade() {
-    if (spec.testLine) return;
+    if (line.testLine) return;
     for (int level : kLookLevels)
         if (lineLevel == level) return ProlineUpgrade();
 }

@@ -21,7 +21,7 @@
 #include "engine/audio/AudioSource.h"
 #include "simulation/lines/BasePLMgr.h"
 
-struct OrdinaryLineSpec;
+struct OrdinaryLineConstants;
 
 class OrdinaryPLMgr : public BasePLMgr {
 public:
@@ -71,7 +71,7 @@ private:
     void DropGoneFromQueue();
     void LayOutQueue();
 
-    const OrdinaryLineSpec& spec;
+    const OrdinaryLineConstants& line;  // this line's row of the table
     int managerNo;  // 1 .. 8, the number in the class name and the model paths
     bool listening = false;
     bool queueLong = false;  // this line's queue counts in the shared switch
