@@ -51,6 +51,28 @@ inline constexpr glm::vec3 kReleaseDesks[] = {{40.0f, 0.0f, 44.0f}, {34.0f, 0.0f
 inline constexpr glm::vec3 kReleaseWaitOffset{0.0f, 0.0f, -2.0f};  // from the desk; queue grows along -z
 inline constexpr glm::vec3 kOffice{36.0f, 0.0f, 30.0f};
 
+// ---- ordinary lines (managers ProLine1Mgr .. ProLine8Mgr, index 0 .. 7): the unit grids are
+// the rules'; the queue heads lie in front of each grid (queues grow along -x into the aisle),
+// the areas and the first work floor lie under their grids.
+inline constexpr glm::vec3 kLineWaitPoints[] = {
+    {5.9f, 0.0f, 3.5f},    {5.9f, 0.0f, 22.0f},  {-10.23f, 0.0f, 3.5f}, {-11.2f, 0.0f, 22.0f},
+    {-27.0f, 0.0f, 3.5f},  {-27.0f, 0.0f, 22.0f}, {-42.5f, 0.0f, 5.5f}, {-44.2f, 0.0f, 22.0f},
+};
+inline constexpr float kLineBuildIconHeight = 0.5f;
+// Where a prisoner stands at a machine, from the machine, so that the facing the prisoner takes
+// on arrival (line 0 -z, line 3 +x, line 11 none, the others -x) looks at it.
+inline constexpr glm::vec3 kLineWorkOffsets[] = {
+    {0.0f, 0.0f, 1.5f}, {1.5f, 0.0f, 0.0f}, {-1.5f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f},
+    {1.5f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f},  {0.0f, 0.0f, -1.5f},
+};
+// The areas "PL2_Area" .. "PL8_Area" (managers 2 .. 8).
+inline constexpr glm::vec3 kLineAreas[] = {
+    {1.4f, 0.0f, 28.83f},   {-14.73f, 0.0f, 10.2f}, {-15.7f, 0.0f, 29.2f}, {-31.5f, 0.0f, 10.0f},
+    {-31.5f, 0.0f, 29.2f},  {-46.5f, 0.0f, 14.63f}, {-48.7f, 0.0f, 28.64f},
+};
+// Line 3's work floor; lines 6 and 9 move theirs along -x by the rules' distances.
+inline constexpr glm::vec3 kLineWorkFloor{-14.73f, 0.0f, 10.2f};
+
 // ---- special lines: the first place of each (the others follow the rules' spacing)
 inline constexpr glm::vec3 kSpecialFirstPlace[] = {
     {20.0f, 0.0f, -34.0f},   // line 2

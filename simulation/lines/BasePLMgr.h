@@ -24,6 +24,9 @@ public:
     std::vector<ProLine*> proLines;  // the units as last found; refreshed before every use
     engine::Ref<Point> waitPoint;    // head place of the line's queue
     bool WaitCountFlag = false;      // only the shared Instance's flag is used
+    // On the shared Instance: how many lines have a long queue now. The hint stays up while
+    // any of them does, so one line's queue shortening never lowers it for another.
+    int longQueueCount = 0;
 
     virtual int GetWorkCount() { return 0; }
     virtual int GetWaitPrisonerCount() { return 0; }
@@ -38,7 +41,9 @@ public:
     void OnPLlineBuild(int plNum);
     // Listener of PLLineLvUp.
     void OnProductLineLvUpgrade(int plNum, int plLv);
-    // The long-queue hint, on the shared Instance only.
+    // The long-queue hint, on the shared Instance only. Each line reports once when its queue
+    // becomes long (true) and once when it stops being long (false); the hint goes up with the
+    // first long queue and down with the last.
     void CheckPLWaitCount(bool increase);
     // Refreshes `proLines` from the hierarchy and returns it.
     const std::vector<ProLine*>& RefreshProLines();
