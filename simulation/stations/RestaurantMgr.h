@@ -31,4 +31,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool listening = false;
 };

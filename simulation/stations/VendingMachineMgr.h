@@ -11,6 +11,7 @@
 
 class VendingMachine : public StationPlace {
 public:
+    static constexpr const char* kEffectPath = "FX/Prefab/CJ/fx_WP_baomeijin_anim";
     bool isEffect = false;
     engine::Ref<engine::GameObject> vm_effect;
     engine::Ref<engine::ParticleSystem> ps;
@@ -27,6 +28,7 @@ class VendingMachineMgr : public engine::Component {
 public:
     static inline engine::Ref<VendingMachineMgr> Instance;
     static constexpr int kMaxMachines = 4;
+    static constexpr const char* kMachinePath = "Prefabs/Building/VendingMachine";
     std::vector<VendingMachine*> vms;  // refreshed by every operation
 
     int GetVMCount();
@@ -37,4 +39,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool listening = false;
 };
