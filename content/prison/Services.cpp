@@ -1,6 +1,7 @@
 // The prison's infirmary, restaurant, vending machines, release desks and office.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,16 +37,21 @@ Point* OwnedPoint(const char* name, GameObject* owner, POINT_TYPE kind, const gl
     return point;
 }
 
-// A place object under its manager, at `at`, with its model and its component.
-template <class Place>
-Place* AddPlace(const std::string& name, GameObject* mgr, const glm::vec3& at, POINT_TYPE kind,
-                const glm::vec3& workOffset) {
-    GameObject* o = GameObject::Create(name, mgr->transform());
-    o->transform()->SetPosition(at);
-    o->AddComponent<engine::MeshRenderer>();
-    Place* place = o->AddComponent<Place>();
-    place->workPoint = OwnedPoint("workPoint", o, kind, workOffset);
-    return place;
+// The places of a station under its manager, one at each of `at`, named `prefix` + 1, 2, ...,
+// each with its model, its component and its work point.
+template <class Place, size_t N>
+std::vector<Place*> AddPlaces(const char* prefix, GameObject* mgr, const glm::vec3 (&at)[N], POINT_TYPE kind,
+                              const glm::vec3& workOffset) {
+    std::vector<Place*> places;
+    for (size_t i = 0; i < N; ++i) {
+        GameObject* o = GameObject::Create(prefix + std::to_string(i + 1), mgr->transform());
+        o->transform()->SetPosition(at[i]);
+        o->AddComponent<engine::MeshRenderer>();
+        Place* place = o->AddComponent<Place>();
+        place->workPoint = OwnedPoint("workPoint", o, kind, workOffset);
+        places.push_back(place);
+    }
+    return places;
 }
 
 // A one-shot particle effect below `parent`.
@@ -97,30 +103,22 @@ void RegisterServiceTemplates() {
 void BuildServices(PrisonRefs& refs) {
     GameObject* infirmary = GameObject::Create("InfirmaryMgr");
     refs.infirmaryMgr = infirmary->AddComponent<InfirmaryMgr>();
-    int i = 0;
-    for (const glm::vec3& at : layout::kInfirmaryBeds)
-        AddPlace<InfirmaryBed>("bed_" + std::to_string(++i), infirmary, at, POINT_TYPE::INFIRMARY,
-                               layout::kBedWorkOffset);
+    AddPlaces<InfirmaryBed>("bed_", infirmary, layout::kInfirmaryBeds, POINT_TYPE::INFIRMARY, layout::kBedWorkOffset);
 
     // Two rows of seats at one long table: the front row faces the back (+z), the back row -z.
     GameObject* restaurant = GameObject::Create("RestaurantMgr");
     refs.restaurantMgr = restaurant->AddComponent<RestaurantMgr>();
-    i = 0;
-    for (const glm::vec3& at : layout::kRestaurantSeats) {
-        auto* seat = AddPlace<RestaurantSeat>("seat_" + std::to_string(++i), restaurant, at, POINT_TYPE::RESTAURANT,
-                                              layout::kSeatWorkOffset);
-        if (at.z < layout::kRestaurantSeats[5].z) seat->direction = "+z";
-    }
+    for (RestaurantSeat* seat : AddPlaces<RestaurantSeat>("seat_", restaurant, layout::kRestaurantSeats,
+                                                          POINT_TYPE::RESTAURANT, layout::kSeatWorkOffset))
+        if (seat->transform()->position().z < layout::kRestaurantSeats[5].z) seat->direction = "+z";
 
     // Machines are added by the lines that bring them (createVM).
     refs.vendingMachineMgr = GameObject::Create("VendingMachineMgr")->AddComponent<VendingMachineMgr>();
 
     GameObject* release = GameObject::Create("ReleaseMgr");
     refs.releaseMgr = release->AddComponent<ReleaseMgr>();
-    i = 0;
-    for (const glm::vec3& at : layout::kReleaseDesks) {
-        auto* desk = AddPlace<ReleaseOffice>("desk_" + std::to_string(++i), release, at, POINT_TYPE::RELEASE,
-                                             layout::kReleaseWorkOffset);
+    for (ReleaseOffice* desk : AddPlaces<ReleaseOffice>("desk_", release, layout::kReleaseDesks, POINT_TYPE::RELEASE,
+                                                        layout::kReleaseWorkOffset)) {
         // An arrival at the wait point must not reach the desk: it is of a silent kind.
         desk->waitPoint = OwnedPoint("waitPoint", desk->gameObject(), POINT_TYPE::NORMAL, layout::kReleaseWaitOffset);
         desk->gameObject()->AddComponent<engine::Animator>()->DeclareParameter("gaizhang",

@@ -1,5 +1,6 @@
 // The prison's four special lines: their managers with the rest countdown, the cover, the
 // next-place marker, the line's sound and tap area, and every look of their places and rooms.
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 #include "content/prison/Prison.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Renderer.h"
@@ -126,6 +128,7 @@ Mgr* BuildManager(int line) {
     mgr->zhezhao = Hidden("zhezhao", o, first);
     mgr->buildIcon = Hidden("buildIcon", o, first);
     auto* sound = GameObject::Create("audio", o->transform())->AddComponent<engine::AudioSource>();
+    sound->clip = std::make_shared<engine::AudioClip>("SpecProLine" + std::to_string(line), 12.0f);
     sound->loop = true;
     sound->playOnAwake = false;
     return mgr;

@@ -59,34 +59,23 @@ void SpecProLineMgr::Awake() {
 void SpecProLineMgr::OnDestroy() { Listen(false); }
 
 void SpecProLineMgr::Listen(bool on) {
+    auto listen = [on](EventDefine key, const auto& callBack) {
+        if (on) EventCenter::AddListener(key, callBack);
+        else EventCenter::RemoveListener(key, callBack);
+    };
     using Self = SpecProLineMgr;
-    const CallBack<Prisoner*> arrange(this, &Self::ArrangeSWork), arrive(this, &Self::ArriveTheSWork);
-    const CallBack<> rest(this, &Self::SetIsCooling);
-    const CallBack<int> build(this, &Self::OnPLlineBuild);
-    const CallBack<int, int> levelUp(this, &Self::OnProductLineLvUpgrade);
-    const CallBack<bool> sound(this, &Self::OnSoundSwith);
-    if (on) {
-        EventCenter::AddListener(kind.arrange, arrange);
-        EventCenter::AddListener(kind.arrive, arrive);
-        EventCenter::AddListener(kind.endOfCycle, rest);
-        EventCenter::AddListener(EventDefine::PLLineBuild, build);
-        EventCenter::AddListener(EventDefine::PLNumAdd, build);
-        EventCenter::AddListener(EventDefine::PLLineLvUp, levelUp);
-        EventCenter::AddListener(EventDefine::SoundSwitch, sound);
-    } else {
-        EventCenter::RemoveListener(kind.arrange, arrange);
-        EventCenter::RemoveListener(kind.arrive, arrive);
-        EventCenter::RemoveListener(kind.endOfCycle, rest);
-        EventCenter::RemoveListener(EventDefine::PLLineBuild, build);
-        EventCenter::RemoveListener(EventDefine::PLNumAdd, build);
-        EventCenter::RemoveListener(EventDefine::PLLineLvUp, levelUp);
-        EventCenter::RemoveListener(EventDefine::SoundSwitch, sound);
-    }
+    listen(kind.arrange, CallBack<Prisoner*>(this, &Self::ArrangeSWork));
+    listen(kind.arrive, CallBack<Prisoner*>(this, &Self::ArriveTheSWork));
+    listen(kind.endOfCycle, CallBack<>(this, &Self::SetIsCooling));
+    listen(EventDefine::PLLineBuild, CallBack<int>(this, &Self::OnPLlineBuild));
+    listen(EventDefine::PLNumAdd, CallBack<int>(this, &Self::OnPLlineBuild));
+    listen(EventDefine::PLLineLvUp, CallBack<int, int>(this, &Self::OnProductLineLvUpgrade));
+    listen(EventDefine::SoundSwitch, CallBack<bool>(this, &Self::OnSoundSwith));
 }
 
 void SpecProLineMgr::Init() {
     lineNum = kind.lineNum;
-    lineLevel = PLDataMgr::Instance->GetLvOfLine(lineNum);
+    lineLevel = PLDataMgr::Instance ? PLDataMgr::Instance->GetLvOfLine(lineNum) : -1;
     maxLineNum = 6;
 }
 

@@ -16,15 +16,3 @@ void InfirmaryBed::ShowImage(Prisoner* prisoner) {
 }
 
 void InfirmaryBed::Update() { AdvanceStay(kCure); }
-
-int InfirmaryMgr::GetBedCount() { return static_cast<int>(station::Collect(this, beds).size()); }
-void InfirmaryMgr::ArrangeWork(Prisoner* p) { station::ReserveRandomFree(station::Collect(this, beds), p); }
-void InfirmaryMgr::setWorkShow(Prisoner* p) { station::ServeArrival(station::Collect(this, beds), p); }
-
-void InfirmaryMgr::Awake() { Instance = this; }
-void InfirmaryMgr::Start() {
-    station::Listen(this, EventDefine::ArrangePrisonToInfirmary, EventDefine::ArriveTheInfirmary, true, listening);
-}
-void InfirmaryMgr::OnDestroy() {
-    station::Listen(this, EventDefine::ArrangePrisonToInfirmary, EventDefine::ArriveTheInfirmary, false, listening);
-}

@@ -52,11 +52,8 @@ void ReleaseOffice::MoveQueueUp() {
     for (size_t i = 1; i < queue.size(); ++i) SendToQueuePlace(queue[i].get(), head.x, head.z, static_cast<int>(i));
 }
 
-int ReleaseMgr::GetSeatCount() { return static_cast<int>(station::Collect(this, ros).size()); }
-
 void ReleaseMgr::ArrangeWork(Prisoner* p) {
-    station::Collect(this, ros);
-    if (ros.empty()) return;
+    if (Count() == 0) return;
     for (ReleaseOffice* desk : ros) {
         if (!desk->Queue().empty() || desk->isOrder) continue;
         desk->Reserve(p);
@@ -80,14 +77,4 @@ void ReleaseMgr::ArrangeWork(Prisoner* p) {
     const glm::vec3 last = queue.back()->GetAssignPosition();
     queue.emplace_back(p);
     SendToQueuePlace(p, last.x, last.z, 1);
-}
-
-void ReleaseMgr::setWorkShow(Prisoner* p) { station::ServeArrival(station::Collect(this, ros), p); }
-
-void ReleaseMgr::Awake() { Instance = this; }
-void ReleaseMgr::Start() {
-    station::Listen(this, EventDefine::ArrangePrisonToRelease, EventDefine::ArriveTheRelease, true, listening);
-}
-void ReleaseMgr::OnDestroy() {
-    station::Listen(this, EventDefine::ArrangePrisonToRelease, EventDefine::ArriveTheRelease, false, listening);
 }

@@ -27,20 +27,15 @@ private:
     void MoveQueueUp();
 };
 
-class ReleaseMgr : public engine::Component {
+class ReleaseMgr : public StationMgr<ReleaseMgr, ReleaseOffice> {
 public:
-    static inline engine::Ref<ReleaseMgr> Instance;
-    std::vector<ReleaseOffice*> ros;  // refreshed by every operation
+    std::vector<ReleaseOffice*>& ros = places;
 
-    int GetSeatCount();
+    ReleaseMgr() : StationMgr(EventDefine::ArrangePrisonToRelease, EventDefine::ArriveTheRelease) {}
+    int GetSeatCount() { return Count(); }
+    // The first idle desk, else the shortest queue (ties: child order).
     void ArrangeWork(Prisoner* p);
-    void setWorkShow(Prisoner* p);
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 
 private:
-    bool listening = false;
     std::vector<ReleaseOffice*> byQueue;  // the desks by queue length, reused
 };

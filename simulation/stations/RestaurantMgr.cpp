@@ -17,15 +17,3 @@ void RestaurantSeat::ShowImage(Prisoner* prisoner) {
 }
 
 void RestaurantSeat::Update() { AdvanceStay(kEat); }
-
-int RestaurantMgr::GetSeatCount() { return static_cast<int>(station::Collect(this, seats).size()); }
-void RestaurantMgr::ArrangeWork(Prisoner* p) { station::ReserveRandomFree(station::Collect(this, seats), p); }
-void RestaurantMgr::setWorkShow(Prisoner* p) { station::ServeArrival(station::Collect(this, seats), p); }
-
-void RestaurantMgr::Awake() { Instance = this; }
-void RestaurantMgr::Start() {
-    station::Listen(this, EventDefine::ArrangePrisonToRestaurant, EventDefine::ArriveTheRestaurant, true, listening);
-}
-void RestaurantMgr::OnDestroy() {
-    station::Listen(this, EventDefine::ArrangePrisonToRestaurant, EventDefine::ArriveTheRestaurant, false, listening);
-}

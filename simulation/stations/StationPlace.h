@@ -1,9 +1,9 @@
 #pragma once
 // What every place of a service station has: a bed, a seat, a machine or a release desk that
-// serves one prisoner at a time at its work point. The managers keep no registry of their
-// places: every operation collects the place components among the manager's children afresh,
-// in child order, and a prisoner's arrival reaches the place whose object owns the waypoint he
-// reached.
+// serves one prisoner at a time at its work point; and what every station manager does. The
+// managers keep no registry of their places: every operation collects the place components
+// among the manager's children afresh, in child order, and a prisoner's arrival reaches the
+// place whose object owns the waypoint he reached.
 #include <string>
 #include <vector>
 
@@ -87,21 +87,47 @@ void ServeArrival(const std::vector<Place*>& places, Prisoner* p) {
     }
 }
 
-// A station manager's two listeners, ArrangeWork and setWorkShow, added (`on`) or removed;
-// `listening` remembers which, so a manager destroyed before its start step removes nothing.
-template <class Mgr>
-void Listen(Mgr* mgr, EventDefine arrange, EventDefine arrive, bool on, bool& listening) {
-    if (on == listening) return;
-    listening = on;
-    const CallBack<Prisoner*> arrangeWork(mgr, &Mgr::ArrangeWork);
-    const CallBack<Prisoner*> workShow(mgr, &Mgr::setWorkShow);
-    if (on) {
-        EventCenter::AddListener(arrange, arrangeWork);
-        EventCenter::AddListener(arrive, workShow);
-    } else {
-        EventCenter::RemoveListener(arrange, arrangeWork);
-        EventCenter::RemoveListener(arrive, workShow);
-    }
-}
-
 }  // namespace station
+
+// A station manager: publishes itself in `Instance` when created; from its start step until it
+// is destroyed it hears its station's arrangement key (ArrangeWork: a random free place) and
+// arrival key (setWorkShow: the reached place serves the prisoner). A manager with another
+// choice of place declares its own ArrangeWork.
+template <class Self, class Place>
+class StationMgr : public engine::Component {
+public:
+    static inline engine::Ref<Self> Instance;
+    std::vector<Place*> places;  // refreshed by every operation
+
+    // Refreshes `places` and returns their number.
+    int Count() { return static_cast<int>(station::Collect(this, places).size()); }
+    void ArrangeWork(Prisoner* p) { station::ReserveRandomFree(station::Collect(this, places), p); }
+    void setWorkShow(Prisoner* p) { station::ServeArrival(station::Collect(this, places), p); }
+
+    void Awake() override { Instance = static_cast<Self*>(this); }
+    void Start() override { Listen(true); }
+    void OnDestroy() override { Listen(false); }
+
+protected:
+    StationMgr(EventDefine arrange, EventDefine arrive) : arrangeKey(arrange), arriveKey(arrive) {}
+
+private:
+    // Only listeners that were added are removed: a manager may go before its start step.
+    void Listen(bool on) {
+        if (on == listening) return;
+        listening = on;
+        Self* self = static_cast<Self*>(this);
+        const CallBack<Prisoner*> arrangeWork(self, &Self::ArrangeWork);
+        const CallBack<Prisoner*> workShow(self, &Self::setWorkShow);
+        if (on) {
+            EventCenter::AddListener(arrangeKey, arrangeWork);
+            EventCenter::AddListener(arriveKey, workShow);
+        } else {
+            EventCenter::RemoveListener(arrangeKey, arrangeWork);
+            EventCenter::RemoveListener(arriveKey, workShow);
+        }
+    }
+
+    EventDefine arrangeKey, arriveKey;
+    bool listening = false;
+};

@@ -62,10 +62,6 @@ void VendingMachine::OnClick() {
     });
 }
 
-int VendingMachineMgr::GetVMCount() { return static_cast<int>(station::Collect(this, vms).size()); }
-void VendingMachineMgr::ArrangeWork(Prisoner* p) { station::ReserveRandomFree(station::Collect(this, vms), p); }
-void VendingMachineMgr::setWorkShow(Prisoner* p) { station::ServeArrival(station::Collect(this, vms), p); }
-
 void VendingMachineMgr::createVM() {
     if (GetVMCount() >= kMaxMachines) return;
     engine::GameObject* vm = PoolMgr::Instance->Spawn(kMachinePath, {}, transform());
@@ -75,14 +71,4 @@ void VendingMachineMgr::createVM() {
     engine::Transform* previous = vms[static_cast<size_t>(count - 2)]->transform();
     vm->transform()->SetPosition(previous->position() - glm::vec3(13.0f, 0.0f, 0.0f));
     vm->transform()->SetRotation(transform()->rotation());
-}
-
-void VendingMachineMgr::Awake() { Instance = this; }
-void VendingMachineMgr::Start() {
-    station::Listen(this, EventDefine::ArrangePrisonToVendingMachine, EventDefine::ArriveTheVendingMachine, true,
-                    listening);
-}
-void VendingMachineMgr::OnDestroy() {
-    station::Listen(this, EventDefine::ArrangePrisonToVendingMachine, EventDefine::ArriveTheVendingMachine, false,
-                    listening);
 }
