@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AudioMgr.h"
+#include "engine/Resources.h"
 #include "engine/fx/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -251,6 +252,30 @@ TEST_F(SpecialLineTest, LookChangeDuringACycleHandsEveryoneBackAndPaysOnce) {
     }
     EXPECT_EQ(PoolMgr::Instance->GetPoolSize(kTimerPath), 3);
     EXPECT_EQ(paid.lines.size(), 1u);
+}
+
+// Each level picks its look (lower-case "lv" for places, "Lv" for rooms), and every look of
+// every line is a template whose work point is of the line's kind and owned by the place.
+TEST_F(SpecialLineTest, LevelsPickTheirLooksAndEveryLookIsATemplate) {
+    const std::pair<int, int> looks[] = {{-1, 1}, {0, 1},  {23, 1},  {24, 2},  {48, 2},  {49, 3},
+                                         {73, 3}, {74, 4}, {98, 4},  {99, 5},  {148, 5}, {149, 6}, {1999, 6}};
+    for (int index = 1; index <= 4; ++index) {
+        const std::string n = std::to_string(index);
+        const std::string folder = "Prefabs/Building/SpecProLine" + n + "/";
+        for (auto [level, look] : looks) {
+            const auto [place, room] = Mgr(index)->CheckBuildPathByLv(level);
+            EXPECT_EQ(place, folder + "SpecPL" + n + "_lv" + std::to_string(look)) << "level " << level;
+            EXPECT_EQ(room, folder + "SpecRoom" + n + "_Lv" + std::to_string(look)) << "level " << level;
+            EXPECT_TRUE(engine::Resources::HasTemplate(room)) << room;
+            engine::GameObject* o = PoolMgr::Instance->Spawn(place);
+            auto* spl = o->GetComponent<SpecProLine>();
+            ASSERT_NE(spl, nullptr) << place;
+            EXPECT_EQ(static_cast<int>(spl->workPoint->pointType), static_cast<int>(POINT_TYPE::SPECPROLINE1) + index - 1);
+            EXPECT_EQ(spl->workPoint->ownGameObj.get(), o);
+            EXPECT_EQ(o->transform()->Find("lanqiu") != nullptr, index == 4) << place;
+            PoolMgr::Instance->Unspawn(place, o);
+        }
+    }
 }
 
 // The place layouts, from the first place: lines 2, 5 and 8 two rows of three 4 apart along
