@@ -50,6 +50,12 @@ inline constexpr glm::vec3 kFirstVendingMachine{20.0f, 0.0f, 19.0f};
 inline constexpr glm::vec3 kReleaseDesks[] = {{40.0f, 0.0f, 44.0f}, {34.0f, 0.0f, 44.0f}};
 inline constexpr glm::vec3 kReleaseWaitOffset{0.0f, 0.0f, -2.0f};  // from the desk; queue grows along -z
 inline constexpr glm::vec3 kOffice{36.0f, 0.0f, 30.0f};
+// Where a prisoner stands at a place, from the place: beside a bed, at a seat, before a
+// machine (it stands on his -z side) and before a desk.
+inline constexpr glm::vec3 kBedWorkOffset{1.2f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kSeatWorkOffset{0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kVendingWorkOffset{0.0f, 0.0f, 1.5f};
+inline constexpr glm::vec3 kReleaseWorkOffset{0.0f, 0.0f, 0.0f};
 
 // ---- ordinary lines (managers ProLine1Mgr .. ProLine8Mgr, index 0 .. 7): the unit grids are
 // the rules'; the queue heads lie in front of each grid (queues grow along -x into the aisle),
@@ -80,6 +86,12 @@ inline constexpr glm::vec3 kSpecialFirstPlace[] = {
     {-16.0f, 0.0f, -34.0f},  // line 8
     {-40.0f, 0.0f, -36.0f},  // line 10
 };
+// A place's work point, from the place (the prisoner faces the place along -z).
+inline constexpr glm::vec3 kSpecialWorkOffset{0.0f, 0.0f, 1.5f};
+// Line 10's two baskets: the left column of places faces the first, the right one the second.
+inline constexpr glm::vec3 kBasketLookPoints[] = {{-30.0f, 0.0f, -31.5f}, {-65.0f, 0.0f, -31.5f}};
+// Line 10's counter of places, above the court.
+inline constexpr glm::vec3 kBasketDisplayScreen{-47.5f, 6.0f, -24.0f};
 
 // ---- the game controller's scenery: building models by renovation level, the walls that a
 // line's first build moves aside, the rooms, decorations, cooks and basket it removes or shows,

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "simulation/walkers/Point.h"
 
 class Prisoner;
@@ -38,4 +39,12 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // Step 3 of a cycle: the prisoner goes back with his work counted, the money shows, and the
+    // line hears that its cycle is over.
+    void FinishCycle();
+    void SetTimerPicture(bool fast);
+    void ShowInvisibles(bool show);
+    engine::Ref<engine::Image> timerImage;  // the timer's "Canvas"/"foreground"
 };

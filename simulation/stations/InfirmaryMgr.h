@@ -17,16 +17,10 @@ public:
     void Update() override;
 };
 
-class InfirmaryMgr : public engine::Component {
+class InfirmaryMgr : public StationMgr<InfirmaryMgr, InfirmaryBed> {
 public:
-    static inline engine::Ref<InfirmaryMgr> Instance;
-    std::vector<InfirmaryBed*> beds;  // refreshed by every operation
+    std::vector<InfirmaryBed*>& beds = places;
 
-    int GetBedCount();
-    void ArrangeWork(Prisoner* p);
-    void setWorkShow(Prisoner* p);
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    InfirmaryMgr() : StationMgr(EventDefine::ArrangePrisonToInfirmary, EventDefine::ArriveTheInfirmary) {}
+    int GetBedCount() { return Count(); }
 };

@@ -19,16 +19,10 @@ public:
     void Update() override;
 };
 
-class RestaurantMgr : public engine::Component {
+class RestaurantMgr : public StationMgr<RestaurantMgr, RestaurantSeat> {
 public:
-    static inline engine::Ref<RestaurantMgr> Instance;
-    std::vector<RestaurantSeat*> seats;  // refreshed by every operation
+    std::vector<RestaurantSeat*>& seats = places;
 
-    int GetSeatCount();
-    void ArrangeWork(Prisoner* p);
-    void setWorkShow(Prisoner* p);
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    RestaurantMgr() : StationMgr(EventDefine::ArrangePrisonToRestaurant, EventDefine::ArriveTheRestaurant) {}
+    int GetSeatCount() { return Count(); }
 };

@@ -11,6 +11,7 @@
 
 class VendingMachine : public StationPlace {
 public:
+    static constexpr const char* kEffectPath = "FX/Prefab/CJ/fx_WP_baomeijin_anim";
     bool isEffect = false;
     engine::Ref<engine::GameObject> vm_effect;
     engine::Ref<engine::ParticleSystem> ps;
@@ -23,18 +24,15 @@ public:
     void Update() override;
 };
 
-class VendingMachineMgr : public engine::Component {
+class VendingMachineMgr : public StationMgr<VendingMachineMgr, VendingMachine> {
 public:
-    static inline engine::Ref<VendingMachineMgr> Instance;
     static constexpr int kMaxMachines = 4;
-    std::vector<VendingMachine*> vms;  // refreshed by every operation
+    static constexpr const char* kMachinePath = "Prefabs/Building/VendingMachine";
+    std::vector<VendingMachine*>& vms = places;
 
-    int GetVMCount();
-    void ArrangeWork(Prisoner* p);
-    void setWorkShow(Prisoner* p);
+    VendingMachineMgr()
+        : StationMgr(EventDefine::ArrangePrisonToVendingMachine, EventDefine::ArriveTheVendingMachine) {}
+    int GetVMCount() { return Count(); }
+    // The next machine, 13 along -x from the last; at most four.
     void createVM();
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 };
