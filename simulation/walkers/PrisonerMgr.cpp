@@ -46,12 +46,11 @@ void ForEachListener(PrisonerMgr* self, F&& each) {
 
 // A station takes the prisoner when it was not his last activity and one of its places (counted
 // afresh) is free; its manager then reserves the place and walks him there.
-template <class Mgr, class Place>
-bool OfferStation(Prisoner* p, Mgr* m, int (Mgr::*count)(), std::vector<Place*> Mgr::*places, const char* activity,
-                  EventDefine key) {
-    if (p->lastActionType == activity || !m || (m->*count)() <= 0) return false;
-    const std::vector<Place*>& all = m->*places;
-    if (std::none_of(all.begin(), all.end(), [](const Place* place) { return place && !place->isOrder; })) return false;
+template <class Mgr>
+bool OfferStation(Prisoner* p, Mgr* m, const char* activity, EventDefine key) {
+    if (p->lastActionType == activity || !m || m->Count() <= 0) return false;
+    const auto& all = m->places;
+    if (std::none_of(all.begin(), all.end(), [](const auto* place) { return place && !place->isOrder; })) return false;
     EventCenter::Broadcast<Prisoner*>(key, p);
     return true;
 }
@@ -292,18 +291,15 @@ void PrisonerMgr::LoopWorkOrOther(Prisoner* p) {
 }
 
 bool PrisonerMgr::TryRestaurant(Prisoner* p) {
-    return OfferStation(p, RestaurantMgr::Instance.get(), &RestaurantMgr::GetSeatCount, &RestaurantMgr::seats,
-                        "Restaurant", EventDefine::ArrangePrisonToRestaurant);
+    return OfferStation(p, RestaurantMgr::Instance.get(), "Restaurant", EventDefine::ArrangePrisonToRestaurant);
 }
 
 bool PrisonerMgr::TryInfirmary(Prisoner* p) {
-    return OfferStation(p, InfirmaryMgr::Instance.get(), &InfirmaryMgr::GetBedCount, &InfirmaryMgr::beds, "Infirmary",
-                        EventDefine::ArrangePrisonToInfirmary);
+    return OfferStation(p, InfirmaryMgr::Instance.get(), "Infirmary", EventDefine::ArrangePrisonToInfirmary);
 }
 
 bool PrisonerMgr::TryVendingMachine(Prisoner* p) {
-    return OfferStation(p, VendingMachineMgr::Instance.get(), &VendingMachineMgr::GetVMCount, &VendingMachineMgr::vms,
-                        "VendingMachine", EventDefine::ArrangePrisonToVendingMachine);
+    return OfferStation(p, VendingMachineMgr::Instance.get(), "VendingMachine", EventDefine::ArrangePrisonToVendingMachine);
 }
 
 void PrisonerMgr::ArrangeRestaurant(Prisoner* p) {

@@ -68,8 +68,11 @@ TEST_F(GameDataMgrJail, AnEventThatRanOutWhileTheAppWasClosedEndsAtTheFirstQuery
     h.AdvanceClock(2 * 3600);
     h.Relaunch();
     h.LoadScene("Game");
+    // Still running when the record is read; the first query, the cars' interval when the prison
+    // starts them, ends it.
+    EXPECT_EQ(GameDataMgr::Instance->data.jailItem->jailAcId, 0);
     h.Step();
-    EXPECT_EQ(GameDataMgr::Instance->data.jailItem->jailAcId, 0);  // nothing ends it on its own
+    EXPECT_EQ(GameDataMgr::Instance->data.jailItem->jailAcId, -1);
     EXPECT_EQ(GameDataMgr::Instance->GetJailActivityId(), -1);
 }
 
