@@ -106,20 +106,57 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return WorldMatrix();
 }
 
+namespace {
+// Most holders of walkers and buildings are plain grouping objects: no rotation, no scale.
+// Under such a chain world and local placements differ by a sum of offsets, which is what the
+// matrices would compute too, to the bit, at a fraction of the cost.
+bool Unturned(const Transform& t) {
+    return t.localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && t.localScale == glm::vec3(1.0f);
+}
+}  // namespace
+
+// Sum of the offsets of a chain of unturned, unscaled parents; false when one is turned or scaled.
+static bool ChainOffset(const Transform* t, glm::vec3& offset) {
+    offset = glm::vec3(0.0f);
+    for (; t; t = t->parent()) {
+        if (!Unturned(*t)) return false;
+        offset += t->localPosition;
+    }
+    return true;
+}
+
 glm::vec3 Transform::position() const {
     SyncUi();
-    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    if (!parent_) return localPosition;
+    glm::vec3 offset;
+    if (ChainOffset(parent_, offset)) return offset + localPosition;
+    return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     SyncUi();
-    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    glm::vec3 offset;
+    if (ChainOffset(parent_, offset)) {
+        localPosition = world - offset;
+        return;
+    }
+    localPosition = glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+glm::quat Transform::rotation() const {
+    glm::quat r = localRotation;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t->localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) r = t->localRotation * r;
+    return r;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    const glm::quat parentRotation = parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    localRotation = parentRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? world : glm::inverse(parentRotation) * world;
 }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
