@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "sdk/MyMetaVelt.h"
 
 void RegisterGameScene();  // content/GameScene.cpp
 
@@ -38,8 +39,11 @@ void RegisterSounds() {
 }
 
 // The start scene: a full-screen picture, the hint line, the caption and the bar near the
-// bottom, and the loading component that drives them.
+// bottom, and the loading component that drives them; and the advertising bridge, which stays
+// for the rest of the run.
 void BuildStartScene() {
+    GameObject::Create("MetaVelt")->AddComponent<MyMetaVelt>();
+
     GameObject* canvas = GameObject::CreateUI("LoadingCanvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();

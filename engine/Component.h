@@ -6,6 +6,8 @@
 //   Update / LateUpdate   every frame while active (only for classes that override them)
 //   OnDestroy  at the end of the frame the object was destroyed in, if Awake ran
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   to every live component
+//   OnTriggerEnter / OnTriggerExit   to the components of a trigger volume's object, when another
+//              collider comes in or goes out (see engine/physics/Physics.h)
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ class GameObject;
 class Transform;
 class Engine;
 class Component;
+class Collider;
 void Destroy(Component* component);
 
 class Component : public Object {
@@ -45,6 +48,8 @@ public:
     virtual void OnApplicationFocus(bool hasFocus) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
 
     // Routines hosted by this component. They stop when its object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine routine);

@@ -192,7 +192,10 @@ void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     hooks_[static_cast<int>(phase)].push_back(std::make_shared<const std::function<void()>>(std::move(hook)));
 }
 
-void Engine::PostHostMessage(std::function<void()> message) { hostMessages_.push_back(std::move(message)); }
+void Engine::PostHostMessage(std::function<void()> message) {
+    std::lock_guard lock(hostMessagesLock_);
+    hostMessages_.push_back(std::move(message));
+}
 
 void Engine::RunStepList(const std::vector<Component*>& list, void (Component::*step)()) {
     // One guard around the whole walk rather than one per call: after an exception the walk
@@ -225,9 +228,13 @@ void Engine::RunFrame() {
     realTime_ += frameTime_;
     Clock::Tick(frameTime_);
 
-    std::vector<std::function<void()>> messages;
-    messages.swap(hostMessages_);
-    for (auto& m : messages) GuardCall(m);
+    {
+        std::lock_guard lock(hostMessagesLock_);
+        deliveredMessages_.swap(hostMessages_);
+    }
+    // Messages posted while these run wait for the next frame.
+    for (auto& m : deliveredMessages_) GuardCall(m);
+    deliveredMessages_.clear();
     RunHooks(FramePhase::HostMessages);
 
     RunHooks(FramePhase::Input);
@@ -235,6 +242,7 @@ void Engine::RunFrame() {
 
     RunStepList(updaters_, &Component::Update);
     RunHooks(FramePhase::Navigation);
+    RunHooks(FramePhase::Physics);
 
     RunRoutines();
     RunInvokes();

@@ -4,13 +4,15 @@
 //   1. host messages (answers from the Android side)     5. routines, then delayed calls, due
 //   2. input for this frame (touches, pointer, UI events)  6. tweens
 //   3. start steps due                                     7. late per-frame steps
-//   4. per-frame steps, in creation order, then navigation 8. end of frame: destruction, scene switch
+//   4. per-frame steps, in creation order,                 8. end of frame: destruction, scene switch
+//      then navigation, then trigger volumes
 //
 // Every call into game code is guarded: an exception is logged as an error and the engine goes
 // on with the next call.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,10 @@
 
 namespace engine {
 
-// Navigation runs right after the per-frame steps, so agents move to the destinations set there.
-enum class FramePhase { HostMessages, Input, Navigation, Tweens, AfterLateUpdate, EndOfFrame };
+// Navigation runs right after the per-frame steps, so agents move to the destinations set there;
+// the trigger volumes are checked after it, against where everything stands now.
+enum class FramePhase { HostMessages, Input, Navigation, Physics, Tweens, AfterLateUpdate, EndOfFrame };
+inline constexpr int kFramePhaseCount = 7;
 
 struct EngineOptions {
     std::string dataPath;           // empty: the default data folder
@@ -53,7 +57,8 @@ public:
     void Quit();
     bool hasFocus() const { return hasFocus_; }
 
-    // A message from the host, handled at the start of the next frame.
+    // A message from the host, handled at the start of the next frame. The host may post from
+    // its own thread; the message still runs on the main thread.
     void PostHostMessage(std::function<void()> message);
     // Engine systems (input, UI events, tweens, audio) hook into the frame.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -178,8 +183,10 @@ private:
     uint64_t nextRoutineId_ = 1;
     std::vector<std::unique_ptr<InvokeSlot>> invokes_;
 
+    std::mutex hostMessagesLock_;
     std::vector<std::function<void()>> hostMessages_;
-    std::vector<std::shared_ptr<const std::function<void()>>> hooks_[6];
+    std::vector<std::function<void()>> deliveredMessages_;  // kept between frames: no allocation per frame
+    std::vector<std::shared_ptr<const std::function<void()>>> hooks_[kFramePhaseCount];
 };
 
 class Time {

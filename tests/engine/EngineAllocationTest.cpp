@@ -1,12 +1,15 @@
 // A steady frame allocates nothing: per-frame steps, routines waiting and resuming, a repeating
-// delayed call, tweens, and a laid-out canvas with no input.
+// delayed call, tweens, a laid-out canvas with no input, and the physics: trigger volumes with
+// walkers inside and passing through, and a ray cast from the main camera every frame.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "engine/Camera.h"
 #include "engine/fx/Tweens.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "tests/engine/Probes.h"
 #include "tests/engine/UiFixture.h"
@@ -114,6 +117,49 @@ TEST(SteadyFrame, AllocatesNothing) {
     EXPECT_EQ(AllocationsDuring(h, 30), 0);
     EXPECT_EQ(fired - before, 30);
     EXPECT_GT(resumed, 0);
+}
+
+// Looks for the main camera and casts a ray through the screen's centre every frame.
+struct Looker : engine::Component {
+    int hits = 0;
+    void Update() override {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay({540, 1080}), hit)) ++hits;
+    }
+};
+
+struct Door : engine::Component {
+    static inline int enters = 0;
+    void OnTriggerEnter(engine::Collider*) override { ++enters; }
+};
+
+TEST(SteadyFrame, TriggerVolumesAndRayCastsAllocateNothing) {
+    Harness h;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 10, 0};
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    cam->AddComponent<engine::Camera>();
+    auto* looker = cam->AddComponent<Looker>();
+    for (int i = 0; i < 4; ++i) {
+        auto* door = GameObject::Create("door")->AddComponent<engine::BoxCollider>();
+        door->isTrigger = true;
+        door->transform()->localPosition = {static_cast<float>(i) * 3.0f, 0, 0};
+        door->gameObject()->AddComponent<Door>();
+    }
+    for (int i = 0; i < 20; ++i)
+        GameObject::Create("walker")->AddComponent<engine::BoxCollider>()->transform()->localPosition = {
+            static_cast<float>(i % 10), 0, 0};
+    // One walker goes back and forth through a door: enters and exits keep coming.
+    GameObject* pacer = GameObject::Create("pacer");
+    pacer->AddComponent<engine::BoxCollider>();
+    engine::Tweens::LocalMoveZ(pacer->transform(), 5.0f, 0.2f).SetLoops(-1, engine::LoopType::Yoyo);
+
+    h.Step(10);
+    const int before = Door::enters;
+    EXPECT_EQ(AllocationsDuring(h, 30), 0);
+    EXPECT_EQ(looker->hits, 40);
+    EXPECT_GE(Door::enters - before, 2) << "the pacer came in again and again";
 }
 
 }  // namespace
