@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/FileUtil.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -87,17 +88,8 @@ TEST(CommandLine, ABadValueIsAnErrorNamingItsFlag) {
 
 class DataFolderCheck : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "warden-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(root, fs::perms::owner_all, ec);
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
+    TempFolder folder;
+    const fs::path& root = folder.path();
 };
 
 TEST_F(DataFolderCheck, AFolderThatCannotHoldTheSavesIsAnError) {

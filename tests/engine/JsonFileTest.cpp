@@ -11,6 +11,8 @@
 #include <fstream>
 #include <limits>
 
+#include "tests/support/TempFolder.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
@@ -123,23 +125,10 @@ TEST(JsonNumberAs, ANumberFitsItsTypeOrIsNothing) {
     EXPECT_EQ(engine::JsonNumberAs<int64_t>(Json::parse("9223372036854775808.0")), std::nullopt);
 }
 
-class ReadJsonFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "warden-json-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
-};
-
 // Whatever is in the file's place, the reader returns: a missing file, or a reason.
-TEST_F(ReadJsonFileTest, OnlyAPlainFileWithinTheSizeLimitIsRead) {
-    const std::string file = (root / "f.json").string();
+TEST(ReadJsonFile, OnlyAPlainFileWithinTheSizeLimitIsRead) {
+    const TempFolder folder;
+    const std::string file = (folder.path() / "f.json").string();
     const std::string pad = std::string(engine::kMaxReadBytes - 2, ' ');
     struct Case {
         const char* what;
