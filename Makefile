@@ -1,8 +1,9 @@
 # Two entry points: `make run` plays a headless session, `make test` runs every test under the sanitizers.
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 180
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench deps clean
+.PHONY: run test build bench deps clean fuzz fuzz-deps
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,18 @@ test: deps build/asan/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target warden_bench
 	./build/release/bench/warden_bench
+
+# The fuzz targets (tests/fuzz), built with clang's libFuzzer, each run for FUZZ_SECONDS.
+fuzz-deps:
+	@scripts/install-deps fuzz
+
+build/fuzz/build.ninja: | fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DWARDEN_FUZZ=ON -DBUILD_TESTING=OFF
+
+fuzz: fuzz-deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_gamedata fuzz_pldata fuzz_settings
+	scripts/run-fuzz $(FUZZ_SECONDS) gamedata pldata settings
 
 clean:
 	rm -rf build

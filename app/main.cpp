@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/StatusLine.h"
 #include "content/Content.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/FileUtil.h"
 
 namespace {
 void Usage(FILE* out) {
@@ -18,55 +21,48 @@ void Usage(FILE* out) {
                  "\n"
                  "Runs the prison game without a window: boots the start scene and plays S seconds of\n"
                  "game time (default 120) as fast as the machine allows, at 30 frames per game second.\n"
-                 "  --seconds S  game time to run\n"
+                 "  --seconds S  game time to run, in seconds (a plain decimal number)\n"
                  "  --data DIR   data folder (settings and saves); default $WARDEN_DATA, else\n"
-                 "               $XDG_DATA_HOME/warden, else ~/.local/share/warden\n"
-                 "  --seed N     seed of the game's random draws (default: from the clock)\n"
+                 "               $XDG_DATA_HOME/warden, else ~/.local/share/warden. One warden at a\n"
+                 "               time may use a folder.\n"
+                 "  --seed N     seed of the game's random draws, 0 to 4294967295 (default: from the clock)\n"
                  "  --quiet      no debug log on standard error\n"
                  "Prints the loading scene's progress while it runs, then one status line per game minute\n"
                  "and a summary at the end.\n");
 }
+
+// Exits with a one-line error on standard error.
+int Fail(const std::string& error, bool usage) {
+    std::fprintf(stderr, "warden: %s\n", error.c_str());
+    if (usage) std::fprintf(stderr, "Run warden --help for the options.\n");
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    bool quiet = false;
-    double seconds = 120.0;
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.line) return Fail(parsed.error, true);
+    const CommandLine& line = *parsed.line;
+    if (line.help) {
+        Usage(stdout);
+        return 0;
+    }
+    if (!line.headless) return Fail("only --headless runs are available on this build", true);
+    const bool quiet = line.quiet;
+    const double seconds = line.seconds;
     engine::EngineOptions options;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "warden: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            Usage(stdout);
-            return 0;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--seconds") {
-            seconds = std::atof(value("--seconds").c_str());
-        } else if (a == "--data") {
-            options.dataPath = value("--data");
-        } else if (a == "--seed") {
-            options.seed = static_cast<uint32_t>(std::strtoul(value("--seed").c_str(), nullptr, 10));
-        } else if (a == "--quiet") {
-            quiet = true;
-        } else {
-            std::fprintf(stderr, "warden: unknown option %s\n", a.c_str());
-            Usage(stderr);
-            return 2;
-        }
-    }
-    if (!headless) {
-        std::fprintf(stderr, "warden: only --headless runs are available on this build\n");
-        Usage(stderr);
-        return 2;
-    }
-    if (seconds < 0) seconds = 0;
+    options.dataPath = line.dataPath;
+    options.seed = line.seed.value_or(0);
+
+    // The folder must hold the saves, and no other warden may be writing it: the lock is held
+    // until the program ends.
+    engine::Application::SetPersistentDataPath(options.dataPath);
+    const std::string folder = engine::Application::persistentDataPath();
+    if (std::string error = CheckDataFolder(folder); !error.empty()) return Fail(error, false);
+    engine::FolderLock lock;
+    if (std::string error = lock.Acquire(folder); !error.empty())
+        return Fail(error + "; close it first or choose another folder with --data", false);
+
     engine::Debug::SetEcho(!quiet);
 
     auto wallStart = std::chrono::steady_clock::now();

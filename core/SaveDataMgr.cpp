@@ -1,8 +1,5 @@
 #include "core/SaveDataMgr.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -24,8 +21,9 @@ void SaveDataMgr::SaveByJson(const std::string& fileName, const nlohmann::ordere
 }
 
 std::optional<nlohmann::ordered_json> SaveDataMgr::LoadRawJson(const std::string& fileName) {
-    std::string text, error;
-    switch (engine::ReadFile(savePath + fileName, text, error)) {
+    nlohmann::ordered_json j;
+    std::string error;
+    switch (engine::ReadJsonFile(savePath + fileName, j, error)) {
         case engine::ReadResult::Missing:
             return std::nullopt;  // no save yet: the caller starts fresh
         case engine::ReadResult::Failed:
@@ -34,22 +32,16 @@ std::optional<nlohmann::ordered_json> SaveDataMgr::LoadRawJson(const std::string
         case engine::ReadResult::Ok:
             break;
     }
-    try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        SetAside(fileName, e.what());
-    }
-    return std::nullopt;
+    return j;
 }
 
 void SaveDataMgr::SetAside(const std::string& fileName, std::string_view error) {
-    const std::string path = savePath + fileName;
     const std::string kept = fileName + ".broken";
     std::string line = "SaveDataMgr: cannot load " + fileName + ": ";
     line += error;
-    if (::rename(path.c_str(), (savePath + kept).c_str()) == 0)
+    if (const std::string failed = engine::KeepAside(savePath + fileName); failed.empty())
         line += "; kept as " + kept;
     else
-        line += std::string("; could not keep it aside: rename: ") + std::strerror(errno);
+        line += "; could not keep it aside: " + failed;
     engine::Debug::Log(line);
 }

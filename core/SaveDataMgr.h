@@ -12,7 +12,10 @@
 // File problems never reach the caller: they are written to the debug log and a load gives
 // nothing (a missing file silently). A save replaces the file whole or not at all. A file that
 // exists but cannot be read as the record is renamed to fileName + ".broken" before the load
-// gives nothing, so the fresh record the caller then saves never overwrites the only copy.
+// gives nothing, so the fresh record the caller then saves never overwrites the only copy. Files
+// are read through engine::ReadJsonFile: one larger than engine::kMaxReadBytes, nested deeper
+// than engine::kMaxJsonDepth, or that cannot be read for any other reason (out of memory
+// included) is unreadable like one that is not JSON.
 // Main thread only.
 #include <nlohmann/json.hpp>
 
@@ -26,31 +29,21 @@
 #include <type_traits>
 
 #include "core/BaseMgr.h"
+#include "engine/JsonFile.h"
 
 namespace save_record_detail {
-// Reads one member. A whole number that does not fit the member (a hand-edited 4294967297 in
-// an int) is an error rather than silently wrapped: the file then counts as unreadable.
+// Reads one member. A number that does not fit the member (a hand-edited 4294967297 in an int,
+// 1.5 in an int) is an error rather than silently wrapped: the file then counts as unreadable.
 template <class T>
 void ReadMember(const nlohmann::ordered_json& v, T& out) {
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        using L = std::numeric_limits<T>;
-        bool fits = false;
-        if (v.is_number_unsigned()) {
-            fits = v.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
-        } else if (v.is_number_integer()) {
-            const long long x = v.get<long long>();
-            fits = x >= static_cast<long long>(L::min()) &&
-                   (x < 0 || static_cast<unsigned long long>(x) <= static_cast<unsigned long long>(L::max()));
-        } else if (v.is_number_float()) {
-            const double d = v.get<double>();
-            fits = std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(L::min()) &&
-                   d <= static_cast<double>(L::max());
-        } else {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (!v.is_number()) {
             v.get_to(out);  // the library's own type error
             return;
         }
-        if (!fits) throw std::out_of_range("a whole number out of range: " + v.dump());
-        out = v.is_number_float() ? static_cast<T>(v.get<double>()) : v.get<T>();
+        const std::optional<T> x = engine::JsonNumberAs<T>(v);
+        if (!x) throw std::out_of_range("a number out of range: " + v.dump());
+        out = *x;
     } else {
         v.get_to(out);
     }

@@ -1,10 +1,10 @@
 #include "economy/PLData.h"
 
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
-#include "economy/JsonInt.h"
+#include "engine/JsonFile.h"
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -16,12 +16,10 @@ void RequireObject(const json& j, const char* what) {
 // An int field: a number an int cannot hold makes the file unreadable rather than wrapping
 // (or, from a fraction, being undefined) into some other level.
 int IntOf(const json& v, const char* key) {
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    const bool fits = v.is_number_integer()
-                          ? JsonIntegerFitsInt(v)
-                          : !v.is_number_float() || (v.get<double>() > lo - 1.0 && v.get<double>() < hi + 1.0);
-    if (!fits) throw std::out_of_range(std::string(key) + ": the number does not fit an int");
-    return v.get<int>();  // other types raise the mapper's own type error
+    if (!v.is_number()) return v.get<int>();  // the mapper's own type error
+    const std::optional<int> x = engine::JsonNumberAs<int>(v);
+    if (!x) throw std::out_of_range(std::string(key) + ": the number does not fit an int");
+    return *x;
 }
 
 // Present keys go through the property setter; absent ones keep the constructor's value.
@@ -41,17 +39,21 @@ void DicToJson(json& out, const PLData::Dic<T>& dic) {
     for (const auto& [key, value] : dic) out[key] = value;
 }
 
-// A null dictionary counts as absent, as the object mapper leaves it.
+// A null dictionary counts as absent, as the object mapper leaves it. The parsed object has no
+// repeated keys, so its entries are taken over in one pass (a lookup per key would make a file
+// of many keys load in quadratic time).
 template <class T>
 bool DicFromJson(const json& j, const char* key, PLData::Dic<T>& dic) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return false;
     RequireObject(*it, key);
-    dic.clear();
+    auto& entries = static_cast<typename PLData::Dic<T>::Container&>(dic);
+    entries.clear();
+    entries.reserve(it->size());
     for (const auto& [k, v] : it->items()) {
         T value;
         from_json(v, value);
-        dic[k] = std::move(value);
+        entries.emplace_back(k, std::move(value));
     }
     return true;
 }

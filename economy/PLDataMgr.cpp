@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "core/BigData.h"
 #include "core/BigInteger.h"
@@ -31,12 +32,28 @@ constexpr int64_t kOfflineCap = 7200;       // offline income covers at most two
 
 bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
-// Decimal text of a stored time stamp; anything else reads as `fallback`.
-int64_t ParseStamp(const std::string& text, int64_t fallback) {
+// The last second the calendar shows, 9999-12-31 23:59:59 UTC. Stored times are outside input:
+// the game never stored one before 1970 or after that.
+constexpr int64_t kLastPossibleStamp = 253402300799;
+
+// A stored time stamp (decimal Unix seconds), or nothing when it is absent or not a time the game
+// could have stored; an impossible one is logged.
+std::optional<int64_t> StoredStamp(const std::string& key) {
+    if (!engine::Settings::HasKey(key)) return std::nullopt;
+    const std::string text = engine::Settings::GetString(key);
     int64_t v = 0;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
-    return (ec == std::errc() && p == end) ? v : fallback;
+    if (ec == std::errc() && p == end && v >= 0 && v <= kLastPossibleStamp) return v;
+    engine::Debug::Log("\"" + key + "\" = \"" + text + "\" is not a possible time, read as absent");
+    return std::nullopt;
+}
+
+// Seconds from `from` to `to`, held to what 64 bits can count.
+int64_t SecondsBetween(int64_t from, int64_t to) {
+    int64_t d = 0;
+    if (!__builtin_sub_overflow(to, from, &d)) return d;
+    return to < from ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
 std::string KeyOf(int lineNo) { return std::to_string(lineNo); }
@@ -113,9 +130,9 @@ void PLDataMgr::OnApplicationFocus(bool focus) {
         return;
     }
 
-    if (engine::Settings::HasKey("lastFocusTime"))
-        lastFocusTime = ParseStamp(engine::Settings::GetString("lastFocusTime"), lastFocusTime);
-    const int64_t diff = DateTimeUtil::NowTimeStamp() - lastFocusTime;
+    if (std::optional<int64_t> stored = StoredStamp("lastFocusTime")) lastFocusTime = *stored;
+    // A wall clock set back makes no time away, never a negative one.
+    const int64_t diff = std::max<int64_t>(0, SecondsBetween(lastFocusTime, DateTimeUtil::NowTimeStamp()));
 
     if (engine::Settings::HasKey("leftAdtTime")) {
         leftAdtTime = static_cast<float>(engine::Settings::GetInt("leftAdtTime")) - static_cast<float>(diff);
@@ -161,7 +178,7 @@ void PLDataMgr::Update() {
     const std::string stamp = engine::Settings::GetString("lastAdtTime", "0");
     if (stamp != lastAdtStampText) {
         lastAdtStampText = stamp;
-        lastAdtDate = DateTimeUtil::TimeStampToDateTime(ParseStamp(stamp, 0));
+        lastAdtDate = DateTimeUtil::TimeStampToDateTime(StoredStamp("lastAdtTime").value_or(0));
     }
     if (!lastAdtDate.SameDate(engine::Clock::LocalNow())) {
         EndAdt();
@@ -191,28 +208,52 @@ void PLDataMgr::InitPLData() {
     for (int i = 0; i <= maxLineNo; ++i) data.m_parmanentDic[KeyOf(i)] = ProductLinePermanentEffect();
 }
 
+namespace {
+// The line number a dictionary key names ("0".."10" exactly), if any.
+std::optional<int> LineOfKey(const std::string& key, int maxLineNo) {
+    int lineNo = -1;
+    auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), lineNo);
+    if (ec != std::errc() || p != key.data() + key.size() || lineNo < 0 || lineNo > maxLineNo ||
+        KeyOf(lineNo) != key)
+        return std::nullopt;
+    return lineNo;
+}
+
+// Keeps the entries under line keys, in their order, in one pass; logs what was dropped in one
+// line however many there were.
+template <class T>
+void DropUnknownKeys(PLData::Dic<T>& dic, int maxLineNo, const char* what) {
+    auto& entries = static_cast<typename PLData::Dic<T>::Container&>(dic);
+    typename PLData::Dic<T>::Container kept;
+    size_t dropped = 0;
+    std::string named;
+    for (auto& [key, value] : entries) {
+        if (LineOfKey(key, maxLineNo)) {
+            kept.emplace_back(key, std::move(value));
+            continue;
+        }
+        if (++dropped <= 3) named += (dropped > 1 ? ", \"" : "\"") + key + "\"";
+    }
+    if (!dropped) return;
+    entries.swap(kept);
+    engine::Debug::Log("pldata.json: dropped " + std::to_string(dropped) + " " + what +
+                            " under unknown keys: " + named + (dropped > 3 ? ", ..." : ""));
+}
+}  // namespace
+
 // A hand-edited or damaged file must not stop the game: every value the income formulas index
 // tables with is brought back into its range, and missing effect entries are made fresh.
 void PLDataMgr::RepairLoadedData() {
-    auto& lines = data.m_productLineDic;
-    for (auto it = lines.begin(); it != lines.end();) {
-        int lineNo = -1;
-        const std::string& key = it->first;
-        auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), lineNo);
-        if (ec != std::errc() || p != key.data() + key.size() || lineNo < 0 || lineNo > maxLineNo ||
-            KeyOf(lineNo) != key) {
-            engine::Debug::LogError("pldata.json: dropped the line under the unknown key \"" + key + "\"");
-            it = lines.erase(it);
-            continue;
-        }
-        ProductLineItem& item = it->second;
+    DropUnknownKeys(data.m_productLineDic, maxLineNo, "lines");
+    for (auto& [key, item] : data.m_productLineDic) {
+        const int lineNo = *LineOfKey(key, maxLineNo);
         item.LineNo(lineNo);
         item.LineLv(std::clamp(item.LineLv(), 0, maxLineLv));
         item.TimeLv(std::clamp(item.TimeLv(), 0, maxTimeLv));
         item.NumOfLine(std::clamp(item.NumOfLine(), 1, maxLineNumArr[lineNo]));
         if (!(item.DollarPerMin() >= 0.0)) item.DollarPerMin(0.0);
-        ++it;
     }
+    DropUnknownKeys(data.m_parmanentDic, maxLineNo, "permanent effects");
     for (int i = 0; i <= maxLineNo; ++i) {
         const std::string key = KeyOf(i);
         auto found = data.m_parmanentDic.find(key);

@@ -1,9 +1,11 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,25 +19,36 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// "<path>.tmp.<pid>.<n>": unique among this process's writes and every other process's.
+std::string TemporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned long> counter{0};
+    return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+    for (size_t done = 0; done < contents.size();) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& path, std::string_view contents) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temp = TemporaryNameFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return SysError("open " + temp, errno);
     auto fail = [&](const std::string& what, int err, bool open) {
         if (open) ::close(fd);
         ::unlink(temp.c_str());
         return SysError(what, err);
     };
-    for (size_t done = 0; done < contents.size();) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("write " + temp, errno, true);
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (!WriteAll(fd, contents)) return fail("write " + temp, errno, true);
     if (::fsync(fd) != 0) return fail("flush " + temp, errno, true);
     if (::close(fd) != 0) return fail("close " + temp, errno, false);
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename " + temp, errno, false);
@@ -47,26 +60,38 @@ std::string WriteFileAtomically(const std::string& path, std::string_view conten
     return {};
 }
 
-ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ReadResult ReadFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
+    // Not blocking: a named pipe in the file's place must not hang the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         error = SysError("open " + path, errno);
         return ReadResult::Failed;
     }
-    out.clear();
+    auto fail = [&](std::string why) {
+        ::close(fd);
+        out.clear();
+        error = std::move(why);
+        return ReadResult::Failed;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0) return fail(SysError("stat " + path, errno));
+    // A folder, a device or a pipe in the file's place is no file the game wrote.
+    if (!S_ISREG(st.st_mode)) return fail(path + " is not a plain file");
+    const std::string tooLarge = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return fail(tooLarge);
+    out.clear();
+    out.reserve(static_cast<size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = SysError("read " + path, errno);
-            ::close(fd);
-            return ReadResult::Failed;
+            return fail(SysError("read " + path, errno));
         }
+        // The file may grow while it is read.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) return fail(tooLarge);
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -76,6 +101,30 @@ ReadResult ReadFile(const std::string& path, std::string& out, std::string& erro
 bool ReadWholeFile(const std::string& path, std::string& out) {
     std::string error;
     return ReadFile(path, out, error) == ReadResult::Ok;
+}
+
+std::string KeepAside(const std::string& path) {
+    if (::rename(path.c_str(), (path + ".broken").c_str()) == 0) return {};
+    return SysError("rename", errno);
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
+}
+
+std::string FolderLock::Acquire(const std::string& folder) {
+    if (fd_ >= 0) return {};
+    const std::string path = folder + "/.lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return SysError("cannot make " + path, errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return "the data folder " + folder + " is in use by another running warden";
+        return SysError("cannot lock " + path, err);
+    }
+    fd_ = fd;
+    return {};
 }
 
 }  // namespace engine

@@ -3,14 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,9 @@ struct Store {
     bool dirty = false;
     double changedAt = 0.0;
     double lastRealTime = 0.0;
+    // The store on disk could be neither read nor kept aside: writing would destroy it.
+    bool keepOffDisk = false;
+    bool writeFailureReported = false;  // reported once until a write succeeds again
 };
 Store& S() {
     static Store s;
@@ -54,28 +59,62 @@ void Put(const std::string& key, const T& value) {
 
 std::string Settings::FilePath() { return Application::persistentDataPath() + "/settings.json"; }
 
+namespace {
+// One stored entry {"t": type, "v": value}. A number its type cannot hold reads as absent and
+// is logged; an entry of the wrong shape makes the whole store unreadable.
+std::optional<Value> ReadEntry(const std::string& key, const nlohmann::ordered_json& entry) {
+    const std::string type = entry.at("t").get<std::string>();
+    const nlohmann::ordered_json& v = entry.at("v");
+    if (type == "s") return v.get<std::string>();
+    if (type != "i" && type != "f") return std::nullopt;  // a kind of a later version
+    // A float JSON cannot hold (NaN, infinity) is written as null.
+    if (type == "f" && v.is_null()) return NAN;
+    if (!v.is_number()) v.get<int>();  // the library's own type error
+    std::optional<Value> read;
+    if (type == "i") {
+        if (auto i = JsonNumberAs<int>(v)) read = *i;
+    } else if (auto f = JsonNumberAs<float>(v)) {
+        read = *f;
+    }
+    if (!read)
+        Debug::Log("settings: " + key + " = " + v.dump() + " does not fit " + (type == "i" ? "an int" : "a float") +
+                   ", read as absent");
+    return read;
+}
+
+// A store that exists but cannot be read is kept aside, never silently overwritten.
+void SetStoreAside(const std::string& error) {
+    const std::string failed = KeepAside(Settings::FilePath());
+    if (failed.empty()) {
+        Debug::Log("settings: unreadable store kept as settings.json.broken: " + error);
+        return;
+    }
+    S().keepOffDisk = true;
+    Debug::LogError("settings: unreadable store (" + error + ") could not be kept aside (" + failed +
+                    "); settings will not be saved this session");
+}
+}  // namespace
+
 void Settings::Load() {
     auto& s = S();
     s.values.clear();
     s.dirty = false;
     s.loaded = true;
-    std::string text;
-    if (!ReadWholeFile(FilePath(), text)) return;
+    s.keepOffDisk = false;
+    s.writeFailureReported = false;
+    nlohmann::ordered_json j;
+    std::string error;
+    const ReadResult read = ReadJsonFile(FilePath(), j, error);
+    if (read == ReadResult::Missing) return;
+    if (read == ReadResult::Failed) return SetStoreAside(error);
     try {
-        auto j = nlohmann::json::parse(text);
-        for (auto& [k, v] : j.items()) {
-            const std::string type = v.at("t").get<std::string>();
-            if (type == "i") s.values[k] = v.at("v").get<int>();
-            // A float JSON cannot hold (NaN, infinity) is written as null.
-            else if (type == "f") s.values[k] = v.at("v").is_null() ? NAN : v.at("v").get<float>();
-            else if (type == "s") s.values[k] = v.at("v").get<std::string>();
+        if (!j.is_object()) throw std::invalid_argument("the store is not an object");
+        for (const auto& [k, v] : j.items()) {
+            if (std::optional<Value> value = ReadEntry(k, v)) s.values[k] = std::move(*value);
         }
     } catch (const std::exception& e) {
-        // A damaged store is kept aside, never silently overwritten.
         s.values.clear();
-        std::error_code ec;
-        std::filesystem::rename(FilePath(), FilePath() + ".broken", ec);
-        Debug::Log(std::string("settings: unreadable store kept as settings.json.broken: ") + e.what());
+        SetStoreAside(e.what());
     }
 }
 
@@ -84,12 +123,14 @@ void Settings::Unload() {
     S().loaded = false;
     S().dirty = false;
     S().lastRealTime = 0.0;
+    S().keepOffDisk = false;
+    S().writeFailureReported = false;
 }
 
 void Settings::Save() {
     EnsureLoaded();
     auto& s = S();
-    if (!s.dirty) return;
+    if (!s.dirty || s.keepOffDisk) return;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [k, v] : s.values) {
         if (auto* i = std::get_if<int>(&v)) j[k] = {{"t", "i"}, {"v", *i}};
@@ -99,10 +140,13 @@ void Settings::Save() {
     Application::EnsureDataFolder();
     std::string err = WriteFileAtomically(FilePath(), j.dump());
     if (!err.empty()) {
-        Debug::LogError("settings: " + err);
-        s.changedAt = RealTimeNow();  // try again a second later, not every frame
+        // Tried again a second later, not every frame; told once, not at every try.
+        if (!s.writeFailureReported) Debug::LogError("settings: cannot save, will keep trying: " + err);
+        s.writeFailureReported = true;
+        s.changedAt = RealTimeNow();
         return;
     }
+    s.writeFailureReported = false;
     s.dirty = false;
 }
 

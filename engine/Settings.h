@@ -2,6 +2,13 @@
 // Stored settings: integers, floats and strings by key, with presence. Kept in the data folder
 // ("settings.json") and written whole to a temporary file that is renamed into place, at focus
 // loss, at quit and shortly (one second of real time) after a change; never every frame.
+//
+// The store is outside input. One that exists but cannot be read (not a plain file, too large,
+// not JSON, nested too deeply, an entry of the wrong shape) is renamed to settings.json.broken
+// and logged, and the game starts with no settings; should even the rename fail, nothing is
+// written over it this session. A stored number its type cannot hold (4294967297 for an int,
+// 1e40 for a float) reads as absent and is logged. A store that cannot be written is tried
+// again every second and reported once.
 #include <string>
 
 namespace engine {

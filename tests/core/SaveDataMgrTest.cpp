@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +20,7 @@
 #include "core/SerializableVector3.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/ResetHooks.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +59,12 @@ std::string ReadFile(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -130,7 +143,7 @@ TEST_F(SaveDataMgrTest, TextIsCompactUtf8WithMembersInOrder) {
     EXPECT_EQ(ReadFile(Folder() / "gamedata.json"),
               "{\"level\":1,\"income\":2.5,\"dollars\":\"大额\",\"guideDone\":false,\"lines\":[0],"
               "\"slots\":{\"a\":{\"level\":2,\"cycle\":0.5}},\"spot\":{\"x\":0.0,\"y\":0.0,\"z\":0.0}}");
-    EXPECT_FALSE(fs::exists(Folder() / "gamedata.json.tmp"));
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"gamedata.json"}) << "no temporary file is left";
 }
 
 TEST_F(SaveDataMgrTest, SavingTwiceLeavesOnlyTheSecondText) {
@@ -164,8 +177,17 @@ TEST_F(SaveDataMgrTest, UnreadableFileIsKeptAsideAndLoggedOnce) {
         "{\"level\":4294967297}",  // a whole number that does not fit the member
         "{\"level\":1.5}",
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    // Nested deeper than any record can be, even under a key the record skips: refused by the
+    // parser, so that nothing that walks the document (a copy, a print) overflows the stack.
+    const std::string deep =
+        "{\"level\":3,\"removedLongAgo\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    // Larger than any save can be, though valid JSON.
+    const std::string huge = "{\"level\":3,\"dollars\":\"" + std::string(engine::kMaxReadBytes, '7') + "\"}";
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(deep);
+    all.push_back(huge);
+    for (const std::string& text : all) {
+        SCOPED_TRACE(text.substr(0, 60));
         engine::Debug::ClearCaptured();
         Mgr();
         WriteFile(Folder() / "gamedata.json", text);
@@ -195,6 +217,36 @@ TEST_F(SaveDataMgrTest, RawLoadSetsBrokenJsonAsideToo) {
     EXPECT_EQ(j->dump(), "{\"b\":1,\"a\":2}");
 }
 
+// Something other than a file the game wrote in a save's place: the load neither hangs, nor
+// reads without end, nor gives a record; the thing is moved aside like any unreadable save.
+TEST_F(SaveDataMgrTest, NoPlainFileInTheSavesPlaceIsKeptAside) {
+    Mgr();
+    const fs::path save = Folder() / "gamedata.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"linked to an endless device", [&] { fs::create_symlink("/dev/zero", save); }},
+        {"a folder", [&] { fs::create_directory(save); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Debug::ClearCaptured();
+        fs::remove_all(Folder() / "gamedata.json.broken");
+        c.make();
+        EXPECT_FALSE(Mgr()->LoadByJson<Record>("gamedata.json").has_value());
+        EXPECT_EQ(LogLines(), 1u);
+        EXPECT_EQ(engine::Debug::CountContaining("not a plain file"), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(save)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Folder() / "gamedata.json.broken")));
+        Mgr()->SaveByJson("gamedata.json", Sample());
+        EXPECT_EQ(Mgr()->LoadByJson<Record>("gamedata.json"), Sample());
+        fs::remove(save);
+    }
+}
+
 TEST_F(SaveDataMgrTest, FailedSaveIsLoggedAndReturns) {
     Mgr();
     fs::remove_all(Folder());  // the folder is made only at construction
@@ -207,10 +259,18 @@ TEST_F(SaveDataMgrTest, FailedSaveIsLoggedAndReturns) {
 TEST_F(SaveDataMgrTest, FailedSaveLeavesTheOldFileWhole) {
     Mgr()->SaveByJson("gamedata.json", Sample());
     const std::string before = ReadFile(Folder() / "gamedata.json");
-    fs::create_directory(Folder() / "gamedata.json.tmp");  // the temporary cannot be written
+    // No file may grow past a few bytes: the new text cannot be written whole.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     Mgr()->SaveByJson("gamedata.json", Record{});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(LogLines(), 1u);
     EXPECT_EQ(ReadFile(Folder() / "gamedata.json"), before);
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"gamedata.json"}) << "the temporary file is gone";
 }
 
 TEST_F(SaveDataMgrTest, MappingErrorsReachTheCallerAndTouchNothing) {

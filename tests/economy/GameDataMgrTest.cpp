@@ -4,6 +4,7 @@
 
 #include "economy/GameDataMgr.h"
 #include "engine/Application.h"
+#include "engine/FileUtil.h"
 #include "engine/SceneManager.h"
 #include "tests/economy/GameDataMgrTestEnv.h"
 
@@ -291,6 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "100", 3},
         DamagedCase{"NoJailItem", R"({"playerItem":{"playerDollars":"5000","playerDiamonds":1},)" + kGates + "}",
                     false, false, "5000", 0},
+        // Deeper than any record, even under a key the record skips: refused by the parser.
+        DamagedCase{"NestedTooDeeply",
+                    R"({"playerItem":{"playerDollars":"5000"},)" + kGates + R"(,"removedLongAgo":)" +
+                        std::string(100000, '[') + std::string(100000, ']') + "}",
+                    true, true, "100", 0},
+        DamagedCase{"LargerThanAnySave",
+                    R"({"playerItem":{"playerDollars":"5000"},)" + kGates + R"(,"pad":")" +
+                        std::string(engine::kMaxReadBytes, ' ') + "\"}",
+                    true, true, "100", 0},
         DamagedCase{"LevelsBeyondTheTables",
                     R"({"playerItem":{"playerDollars":"5000"},"jailItem":{"jailLv":50,"jailConstructLv":9,"jailAcId":7},"ceilLv":99,)" +
                         kGates + "}",

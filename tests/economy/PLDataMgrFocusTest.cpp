@@ -249,4 +249,82 @@ TEST_F(PLDataMgrFocusTest, AUsedUpCarryOverClearsTheOpenPanel) {
     EXPECT_EQ(adt->txt_leftTime, "00:00");
 }
 
+// A wall clock set back (the stored focus time is in the future) is no time away at all: nothing
+// is paid and the double revenue left does not grow.
+TEST_F(PLDataMgrFocusTest, AClockSetBackIsNoTimeAway) {
+    StartGame();
+    ASSERT_TRUE(pl().BuildAProductLine(0));
+    BuyDoubleRevenue();
+    const BigInteger before = Wallet();
+    h.Focus(false);
+    h.AdvanceClock(-1000);
+    h.Focus(true);
+    EXPECT_EQ(pl().leftAdtTime, 3600.0f);
+    EXPECT_EQ(pl().AdtMutiply, 2);
+    EXPECT_EQ(Wallet(), before);
+    EXPECT_EQ(OpenWecPanel(), nullptr);
+
+    h.Focus(false);
+    h.AdvanceClock(-500);
+    Relaunch();
+    EXPECT_EQ(pl().leftAdtTime, 3600.0f);
+    EXPECT_EQ(OpenWecPanel(), nullptr);
+}
+
+// Stored times are outside input: one the game cannot have stored (before 1970, after the year
+// 9999, at the ends of 64 bits, not a number) is read as absent, and logged.
+struct StampCase {
+    const char* what;
+    const char* stamp;
+    friend void PrintTo(const StampCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class PLDataMgrStampTest : public PLDataMgrFixture, public ::testing::WithParamInterface<StampCase> {
+protected:
+    size_t ImpossibleLogged(const char* key) {
+        return h.LogCount("\"" + std::string(key) + "\" = \"" + GetParam().stamp + "\" is not a possible time");
+    }
+};
+
+TEST_P(PLDataMgrStampTest, AFocusTimeThatCannotBeIsReadAsAbsent) {
+    StartGame();
+    ASSERT_TRUE(pl().BuildAProductLine(0));
+    BuyDoubleRevenue();
+    h.Focus(false);
+    const BigInteger saved = Wallet();
+    engine::Settings::SetString("lastFocusTime", GetParam().stamp);
+    h.AdvanceClock(90);
+    Relaunch();
+    // As on a first launch after the tutorial: no time away is known, so nothing is paid, and
+    // the double revenue carried over does not outlast the unknown time away.
+    EXPECT_EQ(Wallet(), saved);
+    EXPECT_EQ(OpenWecPanel(), nullptr);
+    EXPECT_EQ(pl().AdtMutiply, 1);
+    EXPECT_EQ(pl().leftAdtTime, 0.0f);
+    EXPECT_EQ(ImpossibleLogged("lastFocusTime"), 1u) << h.LogText();
+}
+
+TEST_P(PLDataMgrStampTest, AVideoTimeThatCannotBeIsReadAsAbsent) {
+    StartGame();
+    ASSERT_TRUE(pl().BuildAProductLine(0));
+    BuyDoubleRevenue();
+    h.Step();
+    ASSERT_EQ(pl().AdtMutiply, 2);
+    engine::Settings::SetString("lastAdtTime", GetParam().stamp);
+    h.Step();
+    // Absent reads as "0": bought on another day, so the double revenue ends.
+    EXPECT_EQ(pl().AdtMutiply, 1);
+    EXPECT_EQ(pl().leftAdtTime, 0.0f);
+    EXPECT_EQ(ImpossibleLogged("lastAdtTime"), 1u) << h.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, PLDataMgrStampTest,
+                         ::testing::Values(StampCase{"smallest 64 bit", "-9223372036854775808"},
+                                           StampCase{"largest 64 bit", "9223372036854775807"},
+                                           StampCase{"before 1970", "-1"},
+                                           StampCase{"after 9999", "253402300800"},
+                                           StampCase{"with an exponent", "17e8"},
+                                           StampCase{"not a number", "abc"}),
+                         CaseName<StampCase>);
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/EventCenter.h"
 #include "engine/Clock.h"
+#include "engine/FileUtil.h"
 #include "tests/economy/PLDataMgrTestFixture.h"
 
 namespace {
@@ -193,6 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"m_productLineDic":{"0":{"LineLv":2147483647.0,"NumOfLine":-2147483648}}})", {0}, {1999}, 11,
                    false},
         DamageCase{"lines as a list", R"({"m_productLineDic":[1,2]})", {}, {}, 11, true},
+        DamageCase{"nested too deeply",
+                   File(R"({"0":{"LineNo":0,"removedLongAgo":)" + std::string(100000, '[') + std::string(100000, ']') + "}}", ""),
+                   {}, {}, 11, true},
+        DamageCase{"larger than any save",
+                   File(R"({"0":{"LineNo":0}})", R"(,"pad":")" + std::string(engine::kMaxReadBytes, '0') + "\""), {},
+                   {}, 11, true},
         DamageCase{"not JSON", "{\"m_productLineDic\":{\"0\":", {}, {}, 11, true},
         DamageCase{"empty", "", {}, {}, 11, true},
         DamageCase{"not an object", "[]", {}, {}, 11, true}),

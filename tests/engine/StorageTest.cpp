@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <unistd.h>
@@ -30,6 +31,13 @@ std::optional<nlohmann::json> OnDisk(const Harness& h, const std::string& key) {
     auto j = nlohmann::json::parse(text);
     if (!j.contains(key)) return std::nullopt;
     return j[key].at("v");
+}
+
+// Whether a save left a temporary file behind in the data folder.
+bool TemporaryLeft(const Harness& h) {
+    for (const auto& entry : fs::directory_iterator(h.dataDir()))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
 }
 
 TEST(Settings, ValuesKeepTheirTypeAndPresenceAcrossARelaunch) {
@@ -62,7 +70,7 @@ TEST(Settings, ValuesKeepTheirTypeAndPresenceAcrossARelaunch) {
     Settings::DeleteAll();
     h.Relaunch();
     EXPECT_FALSE(Settings::HasKey("coins"));
-    EXPECT_FALSE(fs::exists(h.dataDir() + "/settings.json.tmp"));
+    EXPECT_FALSE(TemporaryLeft(h));
 }
 
 TEST(Settings, AChangeIsSavedAboutOneSecondOfRealTimeLaterNotBefore) {
@@ -91,7 +99,7 @@ TEST(Settings, AChangeIsSavedAboutOneSecondOfRealTimeLaterNotBefore) {
         EXPECT_FALSE(OnDisk(h, "k")) << "saved too early";
         h.Step(1);
         EXPECT_EQ(OnDisk(h, "k"), nlohmann::json(1));
-        EXPECT_FALSE(fs::exists(h.dataDir() + "/settings.json.tmp"));
+        EXPECT_FALSE(TemporaryLeft(h));
     }
 }
 
@@ -132,10 +140,17 @@ TEST(Settings, LeavingTheGameSavesAtOnce) {
 }
 
 TEST(Settings, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {
-    const std::string damaged[] = {"{\"coins\": {\"t\": \"i\", \"v\": 12", "[1, 2]", "{\"coins\": {\"t\": \"i\"}}",
-                                   "{\"coins\": {\"t\": \"i\", \"v\": \"twelve\"}}"};
+    const std::string damaged[] = {
+        "{\"coins\": {\"t\": \"i\", \"v\": 12", "[1, 2]", "{\"coins\": {\"t\": \"i\"}}",
+        "{\"coins\": {\"t\": \"i\", \"v\": \"twelve\"}}",
+        // Deeper than any store is, even in an entry of a kind this version skips.
+        "{\"coins\": {\"t\": \"i\", \"v\": 12}, \"later\": {\"t\": \"x\", \"v\": " + std::string(100000, '[') +
+            std::string(100000, ']') + "}}",
+        // Larger than any store is.
+        "{\"coins\": {\"t\": \"s\", \"v\": \"" + std::string(engine::kMaxReadBytes, 'x') + "\"}}"};
     for (const auto& text : damaged) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 60));
+        std::string error;
         Harness h;
         Settings::SetInt("coins", 12);
         h.Relaunch();
@@ -145,8 +160,9 @@ TEST(Settings, ADamagedStoreIsKeptAsideAndTheGameStartsClean) {
         h.Relaunch();
         EXPECT_FALSE(Settings::HasKey("coins"));
         std::string kept;
-        ASSERT_TRUE(engine::ReadWholeFile(h.dataDir() + "/settings.json.broken", kept));
-        EXPECT_EQ(kept, text);
+        ASSERT_EQ(engine::ReadFile(h.dataDir() + "/settings.json.broken", kept, error, text.size()),
+                  engine::ReadResult::Ok);
+        EXPECT_TRUE(kept == text);
         EXPECT_FALSE(fs::exists(h.dataDir() + "/settings.json"));
         EXPECT_EQ(h.LogCount("settings.json.broken"), 1u);
 
@@ -169,7 +185,94 @@ TEST(Settings, AFloatJsonCannotHoldDoesNotCostTheOtherSettings) {
     EXPECT_FALSE(fs::exists(h.dataDir() + "/settings.json.broken"));
 }
 
-TEST(Settings, AFailingSaveIsRetriedEverySecondNotEveryFrame) {
+// Something other than the store in its place (no permission to read it, a folder, a link to an
+// endless device): the settings it may hold are not lost. It is kept aside, logged, and the game
+// starts with no settings and saves a new store.
+TEST(Settings, AStoreThatCannotBeReadIsKeptAsideNotOverwritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> block;
+        bool needsNonRoot;
+    };
+    const Case cases[] = {
+        {"no permission", [](const std::string& path) { fs::permissions(path, fs::perms::none); }, true},
+        {"a folder in its place",
+         [](const std::string& path) {
+             fs::rename(path, path + ".old");
+             fs::create_directory(path);
+             fs::rename(path + ".old", path + "/settings.json");
+         },
+         false},
+        {"linked to an endless device",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink("/dev/zero", path);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;  // root reads anything
+        Harness h;
+        Settings::SetInt("UserGuideComplete", 1);
+        Settings::SetString("lastFocusTime", "1767261600");
+        h.Relaunch();
+        const std::string path = h.dataDir() + "/settings.json";
+        c.block(path);
+        h.Relaunch();
+        EXPECT_FALSE(Settings::HasKey("UserGuideComplete"));
+        EXPECT_EQ(h.LogCount("settings.json.broken"), 1u) << h.LogText();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".broken")));
+        h.Step(40);  // past the auto-save
+        Settings::SetInt("coins", 3);
+        h.Focus(false);
+        EXPECT_EQ(OnDisk(h, "coins"), nlohmann::json(3));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".broken"))) << "the old store survives the new one";
+    }
+}
+
+// Values a hand edit or another version may have stored: one that its type cannot hold reads as
+// absent and is logged; the others are kept.
+TEST(Settings, ANumberThatDoesNotFitItsTypeReadsAsAbsent) {
+    struct Case {
+        const char* entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"({"t":"i","v":4294967297})", false},  // would wrap to 1
+        {R"({"t":"i","v":1e40})", false},        // would become the smallest int
+        {R"({"t":"i","v":-2147483649})", false},
+        {R"({"t":"i","v":12.5})", false},
+        {R"({"t":"i","v":18446744073709551615})", false},
+        {R"({"t":"f","v":1e40})", false},
+        {R"({"t":"f","v":-1e300})", false},
+        {R"({"t":"i","v":2147483647})", true},
+        {R"({"t":"i","v":-2147483648})", true},
+        {R"({"t":"i","v":12.0})", true},
+        {R"({"t":"f","v":3.4e38})", true},
+        {R"({"t":"f","v":7})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Harness h;
+        h.Relaunch();
+        {
+            std::ofstream(h.dataDir() + "/settings.json", std::ios::trunc)
+                << "{\"UserGuideComplete\":" << c.entry << ",\"coins\":{\"t\":\"i\",\"v\":5}}";
+        }
+        h.Relaunch();
+        EXPECT_EQ(Settings::HasKey("UserGuideComplete"), c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(Settings::GetInt("UserGuideComplete", 0), 0);
+            EXPECT_EQ(Settings::GetFloat("UserGuideComplete", 0.0f), 0.0f);
+        }
+        EXPECT_EQ(h.LogCount("UserGuideComplete"), c.kept ? 0u : 1u) << h.LogText();
+        EXPECT_EQ(Settings::GetInt("coins"), 5);
+        EXPECT_FALSE(fs::exists(h.dataDir() + "/settings.json.broken"));
+    }
+}
+
+TEST(Settings, AFailingSaveIsRetriedEverySecondAndReportedOnce) {
     // The data folder's place is taken by a plain file, so nothing can be written there.
     char tmpl[] = "/tmp/warden-blocked-XXXXXX";
     int fd = mkstemp(tmpl);
@@ -182,10 +285,17 @@ TEST(Settings, AFailingSaveIsRetriedEverySecondNotEveryFrame) {
         h.Step(1);
         Settings::SetInt("k", 1);
         h.Step(90);
-        EXPECT_EQ(h.LogCount("settings:", true), 3u) << h.LogText();
+        EXPECT_EQ(h.LogCount("settings:", true), 1u) << h.LogText();
         EXPECT_EQ(Settings::GetInt("k"), 1);
+
+        // The folder comes back: the next try, within a second, saves.
+        fs::remove(tmpl);
+        fs::create_directory(tmpl);
+        h.Step(30);
+        EXPECT_EQ(OnDisk(h, "k"), nlohmann::json(1));
+        EXPECT_EQ(h.LogCount("settings:", true), 1u);
     }
-    fs::remove(tmpl);
+    fs::remove_all(tmpl);
 }
 
 class DataFolder : public ::testing::Test {
