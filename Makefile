@@ -18,7 +18,7 @@ build: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target warden
 
 run: build
-	./build/release/app/warden --headless --seconds $(SECONDS_TO_RUN)
+	./build/release/app/warden --headless --skip-tutorial --seconds $(SECONDS_TO_RUN)
 
 test: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)

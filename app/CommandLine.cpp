@@ -52,8 +52,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
             continue;
         }
-        const bool takesValue = a == "--seconds" || a == "--seed" || a == "--data";
-        if (!takesValue && a != "--headless" && a != "--quiet") return Error("unknown option " + a);
+        const bool takesValue = a == "--seconds" || a == "--seed" || a == "--data" || a == "--ads";
+        if (!takesValue && a != "--headless" && a != "--quiet" && a != "--skip-tutorial")
+            return Error("unknown option " + a);
         for (const std::string& s : seen)
             if (s == a) return Error(a + " is given twice");
         seen.push_back(a);
@@ -63,6 +64,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (a == "--quiet") {
             line.quiet = true;
+            continue;
+        }
+        if (a == "--skip-tutorial") {
+            line.skipTutorial = true;
             continue;
         }
         // A flag in a value's place means the value was left out.
@@ -76,6 +81,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.seed = Seed(v);
             if (!line.seed)
                 return Error("--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"");
+        } else if (a == "--ads") {
+            if (v != "complete" && v != "early" && v != "none")
+                return Error("--ads takes complete, early or none, not \"" + v + "\"");
+            line.ads = v;
         } else {
             if (v.empty()) return Error("--data needs a folder name, not an empty text");
             line.dataPath = v;

@@ -10,6 +10,8 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool quiet = false;
+    bool skipTutorial = false;     // a new player skips the tutorial as soon as the game opens
+    std::string ads = "complete";  // how the desktop stand-in answers videos: complete, early, none
     double seconds = 120.0;        // game time to run
     std::optional<uint32_t> seed;  // none: from the clock
     std::string dataPath;          // empty: the default data folder

@@ -9,6 +9,9 @@
 #include "app/CommandLine.h"
 #include "app/StatusLine.h"
 #include "content/Content.h"
+#include "core/UIManager.h"
+#include "engine/Settings.h"
+#include "sdk/desktop/DesktopAdHost.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -17,7 +20,8 @@
 namespace {
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: warden --headless [--seconds S] [--data DIR] [--seed N] [--quiet]\n"
+                 "usage: warden --headless [--seconds S] [--data DIR] [--seed N] [--skip-tutorial]\n"
+                 "                         [--ads complete|early|none] [--quiet]\n"
                  "\n"
                  "Runs the prison game without a window: boots the start scene and plays S seconds of\n"
                  "game time (default 120) as fast as the machine allows, at 30 frames per game second.\n"
@@ -26,6 +30,9 @@ void Usage(FILE* out) {
                  "               $XDG_DATA_HOME/warden, else ~/.local/share/warden. One warden at a\n"
                  "               time may use a folder.\n"
                  "  --seed N     seed of the game's random draws, 0 to 4294967295 (default: from the clock)\n"
+                 "  --skip-tutorial  a new player skips the tutorial as soon as the game opens\n"
+                 "  --ads MODE   how the stand-in advertising host answers a video: complete (default),\n"
+                 "               early (closed before the end) or none (never answers)\n"
                  "  --quiet      no debug log on standard error\n"
                  "Prints the loading scene's progress while it runs, then one status line per game minute\n"
                  "and a summary at the end.\n");
@@ -71,6 +78,8 @@ int main(int argc, char** argv) {
         engine::Engine e(options);
         engine::Application::EnsureDataFolder();
         RegisterGameContent();
+        auto adHost = InstallDesktopAdHost(*DesktopAdHost::ParseMode(line.ads));
+        PrisonTally& tally = PrisonTally::Start();
         e.LoadSceneNow(kStartSceneName);
         std::printf("warden: data folder %s\n", engine::Application::persistentDataPath().c_str());
         double nextStatus = 60.0;
@@ -79,7 +88,7 @@ int main(int argc, char** argv) {
         auto printStatus = [&] {
             if (lastPrintedFrame == e.frameCount()) return;
             lastPrintedFrame = e.frameCount();
-            std::printf("%s\n", StatusLine(e).c_str());
+            std::printf("%s\n", StatusLine(e, &tally).c_str());
             std::fflush(stdout);
         };
         bool loading = e.activeScene() == kStartSceneName;
@@ -89,6 +98,11 @@ int main(int argc, char** argv) {
             // The loading scene lasts a few seconds: its progress is shown every half second, and
             // the game once its first frame has run.
             const bool stillLoading = e.activeScene() == kStartSceneName;
+            // Once the game scene's start steps have run, a new player asked to skip does so, as
+            // the tutorial's skip button would.
+            if (gameJustOpened && line.skipTutorial && engine::Settings::GetInt("UserGuideComplete", 0) == 0 &&
+                UIManager::Instance)
+                UIManager::Instance->SkipNewUserGuide();
             if ((stillLoading && e.frameCount() % 15 == 0) || gameJustOpened) printStatus();
             gameJustOpened = loading && !stillLoading;
             loading = stillLoading;

@@ -42,6 +42,13 @@ TEST(CommandLine, GoodValuesAreTakenAsWritten) {
         EXPECT_TRUE(ParseCommandLine({"--seconds", s}).line);
     }
     EXPECT_EQ(ParseCommandLine({"--seed", "0"}).line->seed, 0u);
+
+    const ParsedCommandLine played = ParseCommandLine({"--headless", "--skip-tutorial", "--ads", "early"});
+    ASSERT_TRUE(played.line) << played.error;
+    EXPECT_TRUE(played.line->skipTutorial);
+    EXPECT_EQ(played.line->ads, "early");
+    EXPECT_EQ(defaults.line->ads, "complete");
+    EXPECT_FALSE(defaults.line->skipTutorial);
 }
 
 TEST(CommandLine, ABadValueIsAnErrorNamingItsFlag) {
@@ -51,6 +58,8 @@ TEST(CommandLine, ABadValueIsAnErrorNamingItsFlag) {
     };
     const Case cases[] = {
         {{"--seconds", "abc"}, "--seconds"},
+        {{"--ads", "always"}, "--ads"},
+        {{"--ads"}, "--ads"},
         {{"--seconds", "10abc"}, "--seconds"},
         {{"--seconds", "0x10"}, "--seconds"},
         {{"--seconds", "-5"}, "--seconds"},
