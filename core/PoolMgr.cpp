@@ -42,34 +42,55 @@ engine::Routine ReturnLater(engine::Ref<PoolMgr> pool, std::string name, engine:
 }
 }  // namespace
 
+engine::Ref<engine::GameObject> PoolMgr::IdleQueue::TakeOldest() {
+    engine::Ref<engine::GameObject> oldest = std::move(items[head]);
+    ++head;
+    if (head == items.size()) {
+        items.clear();
+        head = 0;
+    }
+    return oldest;
+}
+
+void PoolMgr::IdleQueue::Add(engine::GameObject* go) {
+    // Drop the taken slots before growing, so the storage is reused rather than extended.
+    if (head > 0 && items.size() == items.capacity()) {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    items.emplace_back(go);
+}
+
 void PoolMgr::Awake() { Instance = this; }
 
-engine::GameObject* PoolMgr::Spawn(const std::string& name, const engine::Resources::TemplateBuilder& prefab,
+engine::GameObject* PoolMgr::Spawn(std::string_view name, const engine::Resources::TemplateBuilder& prefab,
                                    engine::Transform* parent, float time) {
-    auto& queue = poolsDict[name];
+    auto found = poolsDict.find(name);
+    if (found == poolsDict.end()) found = poolsDict.emplace(std::string(name), IdleQueue{}).first;
+    IdleQueue& queue = found->second;
     engine::GameObject* go = nullptr;
     // An idle object destroyed by someone else is no longer there to hand out.
     while (!queue.empty() && !go) {
-        engine::Ref<engine::GameObject> head = queue.front();
-        queue.pop_front();
+        engine::Ref<engine::GameObject> head = queue.TakeOldest();
         if (head && !head->destroyed()) go = head.get();
     }
     if (!go) {
-        go = prefab ? Build(prefab) : ResMgr::getInstance()->Load<engine::GameObject>(name);
-        if (!go) throw std::invalid_argument("The Object you want to instantiate is null. (" + name + ")");
-        go->name = name;
+        const std::string path(name);
+        go = prefab ? Build(prefab) : ResMgr::getInstance()->Load<engine::GameObject>(path);
+        if (!go) throw std::invalid_argument("The Object you want to instantiate is null. (" + path + ")");
+        go->name = path;
     }
     go->SetActive(true);
     go->transform()->SetParent(parent, true);
     Tell(go, &IPoolable::OnSpawn);
-    if (time > 0.0f) MonoMgr::getInstance()->StartCoroutine(ReturnLater(this, name, go, time));
+    if (time > 0.0f) MonoMgr::getInstance()->StartCoroutine(ReturnLater(this, std::string(name), go, time));
     return go;
 }
 
-void PoolMgr::Unspawn(const std::string& name, engine::GameObject* go) {
+void PoolMgr::Unspawn(std::string_view name, engine::GameObject* go) {
     auto it = poolsDict.find(name);
     if (it == poolsDict.end() || !go) return;
-    it->second.emplace_back(go);
+    it->second.Add(go);
     if (!poolObj || poolObj->destroyed()) poolObj = engine::GameObject::Create("Pool");
     go->SetActive(false);
     go->transform()->SetParent(poolObj->transform(), true);

@@ -124,9 +124,18 @@ static void CollectTree(GameObject* o, std::vector<GameObject*>& out) {
 
 void Engine::ActivationChanged(GameObject* root) {
     // Recompute the cached hierarchy flags below root and tell the components that flipped.
-    std::vector<GameObject*> tree;
+    if (activationDepth_ == activationScratch_.size()) activationScratch_.push_back(std::make_unique<ActivationScratch>());
+    ActivationScratch& scratch = *activationScratch_[activationDepth_];
+    ++activationDepth_;
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activationDepth_};
+    std::vector<GameObject*>& tree = scratch.tree;
+    std::vector<std::pair<GameObject*, bool>>& flipped = scratch.flipped;
+    tree.clear();
+    flipped.clear();
     CollectTree(root, tree);
-    std::vector<std::pair<GameObject*, bool>> flipped;
     for (GameObject* o : tree) {
         Transform* p = o->transform_->parent_;
         bool now = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
@@ -138,7 +147,8 @@ void Engine::ActivationChanged(GameObject* root) {
     }
     for (auto& [o, now] : flipped) {
         // Copy: handlers may add components to the object.
-        std::vector<Component*> comps;
+        std::vector<Component*>& comps = scratch.comps;
+        comps.clear();
         for (auto& c : o->components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (c->destroyed_) continue;

@@ -171,6 +171,15 @@ private:
     std::vector<Component*> startBatch_, startWaiting_;  // kept between frames: no allocation per frame
     std::vector<Component*> pendingAwake_;
     int batchDepth_ = 0;
+    // Working lists of ActivationChanged, one set per nesting level (a handler it calls may
+    // (de)activate more), kept so that pooling objects in and out allocates nothing.
+    struct ActivationScratch {
+        std::vector<GameObject*> tree;
+        std::vector<std::pair<GameObject*, bool>> flipped;
+        std::vector<Component*> comps;
+    };
+    std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;
+    size_t activationDepth_ = 0;
     bool needsCompact_ = false;   // destroyed objects or components wait in the lists
     bool routinesEnded_ = false;  // ended routines wait in the routine list
 
