@@ -3,6 +3,7 @@
 
 #include "content/SharedWidgets.h"
 #include "content/UiBuild.h"
+#include "content/ui/LinePanels.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -56,6 +57,7 @@ void BuildInterface() {
 
 void RegisterGameScene() {
     RegisterSharedWidgetTemplates();
+    RegisterLinePanelTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.
