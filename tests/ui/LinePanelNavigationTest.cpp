@@ -174,4 +174,11 @@ TEST_F(LinePanelTest, MakingLineZerosPanelHandsThePermanentHintOnEvenAsANeighbou
     }
 }
 
+TEST_F(LinePanelTest, ALineWithoutATableRowOpensNothing) {
+    Open(11);  // the prison's test line
+    EXPECT_EQ(PanelsOnTheMiddleLayer(), 0);
+    EXPECT_TRUE(Panels().plPanelDic.empty());
+    EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
+}
+
 }  // namespace
