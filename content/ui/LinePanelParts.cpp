@@ -8,7 +8,6 @@
 #include "core/ButtonExtension.h"
 #include "economy/ProductLineConfig.h"
 #include "engine/Resources.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/fx/Animation.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -68,15 +67,15 @@ void BuildHeader(GameObject* board, PLinePanelBase* panel) {
     Bind<PLinePanelBase>(close, panel, &PLinePanelBase::OnCloseButtonClicked);
 }
 
-void BuildTabs(GameObject* page, PLinePanelBase* panel) {
+GameObject* BuildTabs(GameObject* page, PLinePanelBase* panel) {
     GameObject* tabs = Block("Tabs", page, glm::vec2(0.0f, 470.0f), glm::vec2(1000.0f, 100.0f));
     GameObject* normal = ButtonWidget("btn_ptTab", tabs, glm::vec2(-210.0f, 0.0f), glm::vec2(380.0f, 90.0f));
     panel->txt_Normal = Caption("txt_Normal", normal, 40);
     Bind<PLinePanelBase>(normal, panel, &PLinePanelBase::OnPLTabButtonClicked);
     GameObject* permanent = ButtonWidget("btn_yjTab", tabs, glm::vec2(210.0f, 0.0f), glm::vec2(380.0f, 90.0f));
-    permanent->tag = "PLineYongjiu";  // the permanent-upgrade hint lays its copy over it
     panel->txt_yongjiu = Caption("txt_yongjiu", permanent, 40);
     Bind<PLinePanelBase>(permanent, panel, &PLinePanelBase::OnYJTabButtonClicked);
+    return permanent;
 }
 
 void BuildLevelButton(GameObject* block, PLinePanelBase* panel) {
@@ -171,12 +170,9 @@ GameObject* ButtonWidget(const std::string& name, GameObject* parent, glm::vec2 
 }
 
 GameObject* Burst(const std::string& name, GameObject* parent, glm::vec2 offset) {
-    GameObject* o = Widget(name, parent, kCentre, offset, glm::vec2(100.0f, 100.0f));
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.3f;
-    ps->startLifetime = 0.5f;
+    GameObject* o = content::Burst(name, parent->transform())->gameObject();
+    o->rectTransform()->sizeDelta = glm::vec2(100.0f, 100.0f);
+    o->rectTransform()->anchoredPosition = offset;
     return o;
 }
 
@@ -220,7 +216,7 @@ LinePanelFrame BuildLinePanelFrame(GameObject* root, PLinePanelBase* panel) {
     GameObject* normal = GameObject::CreateUI("go_ptTab", board->transform());
     Stretch(normal);
     panel->go_ptTab = normal;
-    BuildTabs(normal, panel);
+    GameObject* permanentTab = BuildTabs(normal, panel);
     GameObject* level = Block("LvBlock", normal, glm::vec2(0.0f, 250.0f), glm::vec2(1000.0f, 380.0f));
     BuildLevelButton(level, panel);
     BuildUnitsBlock(normal, panel);
@@ -234,23 +230,7 @@ LinePanelFrame BuildLinePanelFrame(GameObject* root, PLinePanelBase* panel) {
     panel->sprs_btn_dn = SpritesByLanguage("Sprites/UI/PLinePanel/btn_sj_dn");
     panel->sprs_btn_jz_en = SpritesByLanguage("Sprites/UI/PLinePanel/btn_jz_en");
     panel->sprs_btn_jz_dn = SpritesByLanguage("Sprites/UI/PLinePanel/btn_jz_dn");
-    return LinePanelFrame{board, level, time};
-}
-
-void RegisterLinePanelAssets() {
-    struct Clip {
-        const char* path;
-        const char* name;
-        float seconds;
-    };
-    const Clip clips[] = {
-        {"Music/btnClicked", "btnClicked", 0.2f},
-        {"Music/addEquip", "addEquip", 0.8f},
-        {"Music/promtRegion", "promtRegion", 1.2f},
-    };
-    for (const Clip& c : clips)
-        if (!engine::Resources::Exists(c.path))
-            engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
+    return LinePanelFrame{board, level, time, permanentTab};
 }
 
 }  // namespace line_panel_parts

@@ -59,6 +59,7 @@ struct LinePanelFrame {
     engine::GameObject* board;       // the panel's card; the pages fill it
     engine::GameObject* levelBlock;  // the level button stands here; the milestone display is the kind's
     engine::GameObject* timeBlock;   // the time button stands here; the clocks and times are the kind's
+    engine::GameObject* permanentTab;  // the normal page's button to the permanent page
 };
 
 // The panel root's look, the header, the normal page with its tabs, level button, units, time
@@ -69,8 +70,5 @@ LinePanelFrame BuildLinePanelFrame(engine::GameObject* root, PLinePanelBase* pan
 // `ordinary`: the page and its Trader button carry the hint tags, and the page knows its
 // ordinary panel.
 PLYongJiuPanel* BuildPermanentPage(engine::GameObject* board, PLinePanelBase* panel, bool ordinary);
-
-// Registers the sounds and sprites the line panels use, when missing.
-void RegisterLinePanelAssets();
 
 }  // namespace line_panel_parts

@@ -1,6 +1,5 @@
 #include "content/ui/LinePanels.h"
 
-#include "content/ui/LinePanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 
@@ -8,7 +7,6 @@ engine::GameObject* BuildPLinePanel();    // content/ui/PLinePanel.cpp
 engine::GameObject* BuildPLinePanelSE();  // content/ui/PLinePanelSE.cpp
 
 void RegisterLinePanelTemplates() {
-    line_panel_parts::RegisterLinePanelAssets();
     engine::Resources::RegisterTemplate("UI/PLinePanel", BuildPLinePanel);
     engine::Resources::RegisterTemplate("UI/PLinePanelSE", BuildPLinePanelSE);
 }

@@ -14,6 +14,7 @@ GameObject* BuildPLinePanel() {
     root->tag = "PLinePanel";  // the permanent-upgrade hint looks for it
     auto* panel = root->AddComponent<PLinePanel>();
     const LinePanelFrame frame = BuildLinePanelFrame(root, panel);
+    frame.permanentTab->tag = "PLineYongjiu";  // the permanent-upgrade hint lays its copy over it
 
     Ring level = RingWidget("lv_circle", "img_lv_circle_filled", frame.levelBlock, glm::vec2(-260.0f, 0.0f), 320.0f);
     panel->img_lv_circle_filled = level.fill;

@@ -163,7 +163,12 @@ TEST_F(LinePanelTest, ThePermanentHintEndsByClosingEveryLinePanel) {
         engine::Settings::DeleteKey("HasShowGuideActivity");
         SetDiamonds(5);
         Open(0);
+        // The hint's steps find the panel by these tags (active objects only).
+        EXPECT_EQ(engine::GameObject::FindWithTag("PLinePanel"), Panel(0));
+        EXPECT_EQ(engine::GameObject::FindWithTag("PLineYongjiu"), In(0, kPermanentTab));
         EXPECT_TRUE(Tap(0, kPermanentTab));
+        EXPECT_EQ(engine::GameObject::FindWithTag("PLingYongjiuTab"), In(0, kPage));
+        EXPECT_EQ(engine::GameObject::FindWithTag("PLineYJUpgadeBtn"), In(0, kTraderButton));
         Page(0)->DoStartYJGuide();  // as the hint's second step does
         EXPECT_TRUE(Panel(0)->GetComponent<PLinePanel>()->isInYJGuide);
         EXPECT_TRUE(Shown(0, "Board/go_yjTab/Trader/tr_hand"));

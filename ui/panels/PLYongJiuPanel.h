@@ -11,15 +11,13 @@
 // a hand points at the Trader button until the player buys, goes back to the normal page,
 // closes the panel or 3.5 s pass; then every line panel closes and the prison-event hint is
 // tried.
-#include <array>
-#include <memory>
 #include <string>
 
 #include "core/BasePanel.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/fx/Tween.h"
-#include "engine/ui/Sprite.h"
+#include "ui/panels/PanelText.h"
 
 namespace engine {
 class Image;
@@ -31,8 +29,8 @@ class PLinePanel;
 
 class PLYongJiuPanel : public BasePanel {
 public:
-    using Texts = std::array<std::string, 2>;
-    using Sprites = std::array<std::shared_ptr<engine::Sprite>, 2>;
+    using Texts = panel_text::Texts;
+    using Sprites = panel_text::Sprites;
 
     // ---- set by the template
     engine::Ref<engine::Text> txt_sySudu;  // the line panel's income text

@@ -9,8 +9,6 @@
 // its last refresh. Buttons are interactable exactly when the wallet covers the price with its
 // fraction dropped; the level and time buttons repeat while held (ButtonExtension), and their
 // handlers check the interactable flag themselves.
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,7 @@
 #include "core/BigInteger.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/ui/Sprite.h"
+#include "ui/panels/PanelText.h"
 
 namespace engine {
 class Image;
@@ -30,8 +28,8 @@ class PLYongJiuPanel;
 
 class PLinePanelBase : public BasePanel {
 public:
-    using Texts = std::array<std::string, 2>;  // English, simplified Chinese
-    using Sprites = std::array<std::shared_ptr<engine::Sprite>, 2>;
+    using Texts = panel_text::Texts;
+    using Sprites = panel_text::Sprites;
 
     // ---- state
     int lineNo = 0;

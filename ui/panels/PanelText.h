@@ -1,13 +1,19 @@
 #pragma once
-// Texts of the panels: the display language they are written in, and the languages whose
-// template wording the run-time texts leave alone.
+// Texts of the panels: the tables by language, the display language they are written in, and
+// the languages whose template wording the run-time texts leave alone.
+#include <array>
+#include <memory>
 #include <string>
 
 #include "core/UIManager.h"
 #include "engine/Object.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace panel_text {
+
+using Texts = std::array<std::string, 2>;  // English, simplified Chinese
+using Sprites = std::array<std::shared_ptr<engine::Sprite>, 2>;
 
 inline int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : ENGLISGH; }
 
