@@ -109,6 +109,20 @@ TEST_F(LinePanelTest, ATapBuysOneLevelAndPaysItsPriceRoundedToAWholeNumber) {
     }
     EXPECT_FLOAT_EQ(FillOf(In(0, Path(kLevelBlock, "lv_circle/img_lv_circle_filled"))), 5.0f / 24.0f);
 
+    // A half goes to the even neighbour: levels 36 and 45 cost 14.5 and 24.5.
+    for (const auto& [level, pays] : std::vector<std::pair<int, int>>{{35, 14}, {44, 24}}) {
+        ASSERT_DOUBLE_EQ(PLC::GetCostForUpgradeLineLvOfLine(0, level), pays + 0.5);
+        EXPECT_TRUE(Tap(0, kClose));
+        Lines().GetProductLineItem(0)->LineLv(level - 1);
+        Open(0);
+        const BigInteger before = Wallet();
+        EXPECT_TRUE(Tap(0, kLevelButton));
+        EXPECT_EQ(before - Wallet(), pays) << level;
+    }
+    EXPECT_TRUE(Tap(0, kClose));
+    Lines().GetProductLineItem(0)->LineLv(5);
+    Open(0);
+
     // One left: the next level (2.68) is not covered, and a tap buys nothing.
     Game().AddPlayerDollars(1 - Wallet());
     EXPECT_FALSE(Enabled(0, kLevelButton));

@@ -324,7 +324,9 @@ void PLinePanelBase::Pay(double price) {
 }
 
 bool PLinePanelBase::Affordable(double price) {
-    return GameDataMgr::Instance && GameDataMgr::Instance->GetPlayerDollars() >= BigFromDouble(price);
+    // Asked at every wallet change by every held panel: compared without making a big integer.
+    return GameDataMgr::Instance && std::isfinite(price) &&
+           cmp(GameDataMgr::Instance->GetPlayerDollars(), std::trunc(price)) >= 0;
 }
 
 bool PLinePanelBase::IsInteractable(const engine::Ref<engine::GameObject>& button) {
