@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+using content::Burst;
 using content::Stretch;
 using engine::GameObject;
 
@@ -46,16 +47,6 @@ void ForEachLinePicture(F&& f) {
             f(line, look, SpriteAt(SkinPath(line, look), 256, 256));
         f(line, -1, SpriteAt(LineIconPath(line), 128, 128));
     }
-}
-
-engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = 1.0f;
-    return ps;
 }
 
 void BuildUIEffect(engine::Transform* uiRoot) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -53,6 +54,17 @@ inline engine::GameObject* Widget(const std::string& name, engine::GameObject* p
 inline engine::Text* Label(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
                            glm::vec2 size, int fontSize) {
     return AddLabelText(Widget(name, parent, anchor, offset, size), fontSize);
+}
+
+// A one-shot particle burst under `parent` that plays only when asked.
+inline engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* o = engine::GameObject::CreateUI(name, parent);
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = 1.0f;
+    return ps;
 }
 
 }  // namespace content

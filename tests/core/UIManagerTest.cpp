@@ -127,7 +127,7 @@ TEST_F(UIManagerTest, BackgroundPanelsArriveLaterAndTheShortcutsOpenTheirPanels)
     EXPECT_EQ(fromCallback->transform()->parent(), Layer("CanvasTop"));
     EXPECT_EQ(h.LogCount("UI/Missing: no such panel", true), 1u);
 
-    // The rest open at once on the middle layer; the line detail panels do not exist yet.
+    // The rest open at once on the middle layer, the line detail panel through its service.
     for (engine::Transform* child : Layer("CanvasMid")->children()) engine::Destroy(child->gameObject());
     h.Step();
     ui().ShowGatePanel();
@@ -136,8 +136,8 @@ TEST_F(UIManagerTest, BackgroundPanelsArriveLaterAndTheShortcutsOpenTheirPanels)
     ui().ShowPrisonIdlePanel();
     ui().ShowGuideCeilPanel();  // no such panel
     ui().ShowProductLineDetailPanel(3);
-    EXPECT_EQ(PanelsOn("CanvasMid"), (std::vector<std::string>{"UI/GatePanel", "UI/CeilPanel",
-                                                                "UI/Guide/GuideGatePanel", "UI/Guide/GuidePrisonIdle"}));
+    EXPECT_EQ(PanelsOn("CanvasMid"), (std::vector<std::string>{"UI/GatePanel", "UI/CeilPanel", "UI/Guide/GuideGatePanel",
+                                                                "UI/Guide/GuidePrisonIdle", "PLinePanel"}));
 
     // A panel that arrives after its scene is gone is not left behind.
     ui().ShowPanel("GatePanel");
