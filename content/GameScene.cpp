@@ -3,6 +3,7 @@
 
 #include "content/SharedWidgets.h"
 #include "content/UiBuild.h"
+#include "content/ui/PrisonUi.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -51,11 +52,14 @@ void BuildInterface() {
     tip->SetActive(false);
 
     BuildSharedWidgets(root->transform());
+    // The heads-up display's two canvases are the bottom and top layer roots.
+    BuildMainPanel(ui->bot.get(), ui->top.get());
 }
 }  // namespace
 
 void RegisterGameScene() {
     RegisterSharedWidgetTemplates();
+    RegisterPrisonUiTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.
