@@ -1,14 +1,16 @@
 // The heads-up display in the real game scene: what it shows of the economy's broadcasts, its hint
 // icons, the task icon's pulse, the salesman countdown, the laboratory icon and the buttons that
-// open the prison centre.
+// open the panels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/EventCenter.h"
 #include "economy/ProductLineConfig.h"
 #include "engine/Analytics.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -155,6 +157,30 @@ TEST_F(MainPanelTest, TheLaboratoryIconShowsOnceASecondLineIsBuilt) {
     EXPECT_TRUE(UiDriver::Find(Hud("ResearchIcon"))->activeSelf());
 }
 
+TEST_F(MainPanelTest, TheTutorialFindsTheDisplaysCanvasesAndIconsByTag) {
+    engine::GameObject* bot = engine::GameObject::FindWithTag("CanvasBot");
+    engine::GameObject* top = engine::GameObject::FindWithTag("CanvasTop");
+    ASSERT_NE(bot, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(hud().transform()->IsChildOf(bot->transform()));
+    EXPECT_TRUE(hud().txt_dollars->transform()->IsChildOf(top->transform()));
+    EXPECT_EQ(engine::GameObject::FindWithTag("yinxiaoTag"), hud().YinXiaoIcon.get());
+    EXPECT_EQ(engine::GameObject::FindWithTag("chanxianTag"), hud().PLBuildIcon.get());
+    // The display is not a panel: with it on screen no panel counts as open.
+    EXPECT_FALSE(gd().IsUIPanelExist());
+
+    // Hidden, as the tutorial's first step does: its buttons take no tap; shown again, they do.
+    bot->SetActive(false);
+    top->SetActive(false);
+    EXPECT_FALSE(UiDriver::Reaches(hud().PLBuildIcon.get()));
+    ui.Click(Hud("PLBuildIcon"));
+    h.Step(engine::Resources::LoadFrames() + 2);
+    EXPECT_EQ(Centre(), nullptr);
+    bot->SetActive(true);
+    top->SetActive(true);
+    EXPECT_NE(OpenCentreFrom("PLBuildIcon"), nullptr);
+}
+
 TEST_F(MainPanelTest, TheLineMarketingAndRevenueIconsOpenThePrisonCentreOnTheirPage) {
     struct Case {
         const char* icon;
@@ -172,6 +198,44 @@ TEST_F(MainPanelTest, TheLineMarketingAndRevenueIconsOpenThePrisonCentreOnTheirP
         ASSERT_TRUE(ui.Click(InCentre("btn_close")));
         EXPECT_EQ(Centre(), nullptr);
     }
+    EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
+}
+
+TEST_F(MainPanelTest, TheDisplaysOtherButtonsOpenTheirPanels) {
+    struct Case {
+        const char* button;
+        const char* panel;
+        const char* layer;
+    };
+    const Case cases[] = {
+        {"btn_setting", "UI/Setup", "Mid"},
+        {"TaskIcon", "UI/TaskPanel", "Mid"},
+        {"btn_adt", "UI/Adsx2Panel", "Mid"},
+        {"btn_gaizao", "UI/RebuildPanel", "Mid"},
+        {"btn_ceil", "UI/CeilPanel", "Mid"},
+        {"btn_gate", "UI/GatePanel", "Mid"},
+        {"btn_transportPrisoner", "UI/transportPrisoner", "Mid"},
+        {"btn_jiasushengchan", "UI/Jiasushengchan", "Mid"},
+        {"SaleIcon", "UI/SalePanel", "Mid"},
+        {"ResearchIcon", "UI/PrisonResearch", "Mid"},
+        {"XiaoLianIcon", "UI/Guide/GuidePrisonQueued", "Mid"},
+    };
+    const int clicksBefore = engine::AudioSource::PlayedCount("btnClicked");
+    int clicks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        RegisterProbe(c.panel);
+        engine::GameObject* button = UiDriver::Find(Hud(c.button));
+        button->SetActive(true);  // the icons shown only when due
+        ASSERT_TRUE(ui.Click(button));
+        ++clicks;
+        h.Step(engine::Resources::LoadFrames() + 2);
+        EXPECT_EQ(PanelsOn(c.layer), std::vector<std::string>{c.panel});
+        for (engine::Transform* child : UiDriver::Find(std::string("UIRoot/") + c.layer)->transform()->children())
+            engine::Destroy(child->gameObject());
+        h.Step();
+    }
+    EXPECT_EQ(engine::AudioSource::PlayedCount("btnClicked") - clicksBefore, clicks);
     EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/BigInteger.h"
 #include "core/UIManager.h"
@@ -40,6 +41,17 @@ protected:
     }
     static std::string TextIn(const std::string& path) { return UiDriver::TextOf(InCentre(path)); }
     static bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+    // A stand-in for a panel that is not part of this test, named after its path.
+    static void RegisterProbe(const std::string& path) {
+        engine::Resources::RegisterTemplate(path, [path] { return engine::GameObject::CreateUI(path); });
+    }
+    static std::vector<std::string> PanelsOn(const std::string& layer) {
+        std::vector<std::string> names;
+        for (engine::Transform* child : UiDriver::Find("UIRoot/" + layer)->transform()->children())
+            names.push_back(child->gameObject()->name);
+        return names;
+    }
 
     // Taps a display icon that opens the prison centre, and waits for its background load.
     JailCenter* OpenCentreFrom(const std::string& icon) {
