@@ -60,14 +60,8 @@ GameObject* BuildRow(bool special) {
 }  // namespace
 
 GameObject* BuildDaTab(GameObject* panel, JailCenter* frame) {
-    Header header{};
-    GameObject* page = Page("da_tab", panel, frame, header);
-    auto* da = page->AddComponent<DaCenter>();
-    da->txt_title = header.title;
-    da->txt_ins = header.ins;
-    da->txt_tab1 = header.tab1;
-    da->txt_tab2 = header.tab2;
-    da->txt_tab3 = header.tab3;
+    auto* da = AddPage<DaCenter>("da_tab", panel, frame);
+    GameObject* page = da->gameObject();
     const glm::vec2 labelSize{460.0f, 60.0f};
     da->txt_incomeSpeed = Label("txt_incomeSpeed", page, kTop, glm::vec2(-260.0f, -kBodyTop - 40.0f), labelSize, 36);
     da->txt_sysudu = Label("txt_sysudu", page, kTop, glm::vec2(260.0f, -kBodyTop - 40.0f), labelSize, 40);
@@ -82,8 +76,7 @@ GameObject* BuildDaTab(GameObject* panel, JailCenter* frame) {
 void RegisterDaRows() {
     FacesAt("Sprites/JailCenter/mark_highest");
     FacesAt("Sprites/JailCenter/mark_lowest");
-    engine::Resources::RegisterTemplate(kDaItemGridPath, [] { return BuildRow(false); });
-    engine::Resources::RegisterTemplate(kDaItemGridSEPath, [] { return BuildRow(true); });
+    RegisterRows(kDaItemGridPath, kDaItemGridSEPath, BuildRow);
 }
 
 }  // namespace content::centre

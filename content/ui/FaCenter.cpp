@@ -64,15 +64,9 @@ GameObject* BuildRow(bool special) {
 }  // namespace
 
 GameObject* BuildFaTab(GameObject* panel, JailCenter* frame) {
-    Header header{};
-    GameObject* page = Page("fa_tab", panel, frame, header);
+    auto* fa = AddPage<FaCenter>("fa_tab", panel, frame);
+    GameObject* page = fa->gameObject();
     page->tag = "FaTab";
-    auto* fa = page->AddComponent<FaCenter>();
-    fa->txt_title = header.title;
-    fa->txt_ins = header.ins;
-    fa->txt_tab1 = header.tab1;
-    fa->txt_tab2 = header.tab2;
-    fa->txt_tab3 = header.tab3;
     fa->plItemGrid = kPlItemGridPath;
     fa->plItemGridSE = kPlItemGridSEPath;
     fa->scrollContent = RowList(page, kBodyTop, kRowHeight, FaCenter::maxTypeOfLines);
@@ -82,8 +76,7 @@ GameObject* BuildFaTab(GameObject* panel, JailCenter* frame) {
 void RegisterFaRows() {
     FacesAt("Sprites/JailCenter/btn_build");
     FacesAt("Sprites/JailCenter/btn_build_dn");
-    engine::Resources::RegisterTemplate(kPlItemGridPath, [] { return BuildRow(false); });
-    engine::Resources::RegisterTemplate(kPlItemGridSEPath, [] { return BuildRow(true); });
+    RegisterRows(kPlItemGridPath, kPlItemGridSEPath, BuildRow);
 }
 
 }  // namespace content::centre

@@ -114,15 +114,9 @@ void BuildEventPart(GameObject* page, JaCenter* ja) {
 }  // namespace
 
 GameObject* BuildJaTab(GameObject* panel, JailCenter* frame) {
-    Header header{};
-    GameObject* page = Page("ja_tab", panel, frame, header);
+    auto* ja = AddPage<JaCenter>("ja_tab", panel, frame);
+    GameObject* page = ja->gameObject();
     page->tag = "JaTab";
-    auto* ja = page->AddComponent<JaCenter>();
-    ja->txt_title = header.title;
-    ja->txt_ins = header.ins;
-    ja->txt_tab1 = header.tab1;
-    ja->txt_tab2 = header.tab2;
-    ja->txt_tab3 = header.tab3;
     BuildLevelPart(page, ja);
     BuildEventPart(page, ja);
     return page;

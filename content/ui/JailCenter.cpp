@@ -85,6 +85,11 @@ engine::Transform* RowList(GameObject* page, float top, float rowHeight, int row
     return content->transform();
 }
 
+void RegisterRows(const char* path, const char* specialPath, GameObject* (*build)(bool special)) {
+    engine::Resources::RegisterTemplate(path, [build] { return build(false); });
+    engine::Resources::RegisterTemplate(specialPath, [build] { return build(true); });
+}
+
 }  // namespace content::centre
 
 void RegisterPrisonUiTemplates() {

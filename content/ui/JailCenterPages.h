@@ -33,6 +33,22 @@ struct Header {
 // through the frame.
 engine::GameObject* Page(const std::string& name, engine::GameObject* panel, JailCenter* frame, Header& header);
 
+// The same page carrying its component P, whose header fields are set.
+template <class P>
+P* AddPage(const std::string& name, engine::GameObject* panel, JailCenter* frame) {
+    Header header{};
+    P* page = Page(name, panel, frame, header)->AddComponent<P>();
+    page->txt_title = header.title;
+    page->txt_ins = header.ins;
+    page->txt_tab1 = header.tab1;
+    page->txt_tab2 = header.tab2;
+    page->txt_tab3 = header.tab3;
+    return page;
+}
+
+// Registers a list's row templates: `build(false)` for ordinary lines, `build(true)` for special ones.
+void RegisterRows(const char* path, const char* specialPath, engine::GameObject* (*build)(bool special));
+
 // A vertical list of rows under `page` from `top` (distance from the top) to the bottom; returns
 // the rows' parent. Rows scrolled out of the view take no taps.
 engine::Transform* RowList(engine::GameObject* page, float top, float rowHeight, int rows);

@@ -63,33 +63,28 @@ inline engine::Text* ButtonLabel(engine::Button* button, const std::string& name
     return AddLabelText(o, fontSize);
 }
 
-// The glow of a press: a particle burst under the button's child "fx", and the button's own
-// press clip, both restarted by the panel. Returns the glow object.
-inline engine::GameObject* PressGlow(engine::Button* button, const std::string& glowName) {
-    engine::GameObject* fx = engine::GameObject::CreateUI("fx", button->gameObject()->transform());
-    Stretch(fx);
-    engine::GameObject* glow = engine::GameObject::CreateUI(glowName, fx->transform());
-    Stretch(glow);
-    auto* ps = glow->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = 0.5f;
-    auto* clip = button->gameObject()->AddComponent<engine::Animation>();
-    clip->playAutomatically = false;
-    clip->AddClip(engine::AnimationClip{"press", 0.3f});
-    return glow;
-}
-
-// A particle effect of its own, played by the panel.
-inline engine::GameObject* Effect(const std::string& name, engine::GameObject* parent) {
+// A particle burst of its own, played by the panel or scene that holds it.
+inline engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, float lifetime = 0.5f) {
     engine::GameObject* o = engine::GameObject::CreateUI(name, parent->transform());
     auto* ps = o->AddComponent<engine::ParticleSystem>();
     ps->loop = false;
     ps->playOnAwake = false;
     ps->duration = 0.5f;
-    ps->startLifetime = 0.5f;
+    ps->startLifetime = lifetime;
     return o;
+}
+
+// The glow of a press: a particle burst under the button's child "fx", and the button's own
+// press clip, both restarted by the panel. Returns the glow object.
+inline engine::GameObject* PressGlow(engine::Button* button, const std::string& glowName) {
+    engine::GameObject* fx = engine::GameObject::CreateUI("fx", button->gameObject()->transform());
+    Stretch(fx);
+    engine::GameObject* glow = Effect(glowName, fx);
+    Stretch(glow);
+    auto* clip = button->gameObject()->AddComponent<engine::Animation>();
+    clip->playAutomatically = false;
+    clip->AddClip(engine::AnimationClip{"press", 0.3f});
+    return glow;
 }
 
 }  // namespace content

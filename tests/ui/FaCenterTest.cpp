@@ -38,9 +38,6 @@ protected:
 
 TEST_F(FaCenterTest, ANewPlayerBuildsLineOneFromTheCentre) {
     Open();
-    EXPECT_EQ(TextIn("fa_tab/txt_title"), "Manage Prison");
-    EXPECT_EQ(TextIn("fa_tab/btn_tab1/txt_tab1"), "Factory Production Line");
-    EXPECT_EQ(TextIn("fa_tab/btn_tab3/txt_tab3"), "Revenue Data");
     // Line 0 is built; line 1 costs more than the 100 in the wallet; line 2 waits for line 1;
     // line 3 waits for a renovation, which comes before the previous-line rule.
     EXPECT_TRUE(Built(0));

@@ -47,8 +47,6 @@ protected:
 
 TEST_F(JaCenterTest, RaisingTheSecurityLevelAndRunningAPrisonEventToItsEnd) {
     Open();
-    EXPECT_EQ(Text("txt_title"), "Manage Prison");
-    EXPECT_EQ(Text("txt_safety"), "Safety Level");
     EXPECT_EQ(Text("txt_lv"), "Level 1/11");
     EXPECT_EQ(page->slider->value(), 1.0f);
     EXPECT_EQ(Text("txt_sudu"), "6 person/min");

@@ -60,7 +60,11 @@ TEST_F(JailCenterTest, EveryPageWritesItsTextsInTheDisplayLanguage) {
     };
     const Case cases[] = {
         {"PLBuildIcon", "fa_tab/txt_title", "Manage Prison", "监狱管理"},
+        {"PLBuildIcon", "fa_tab/btn_tab1/txt_tab1", "Factory Production Line", "工厂生产线"},
         {"PLBuildIcon", "fa_tab/btn_tab2/txt_tab2", "Prison Marketing", "监狱营销"},
+        {"PLBuildIcon", "fa_tab/btn_tab3/txt_tab3", "Revenue Data", "营收数据"},
+        {"YinXiaoIcon", "ja_tab/txt_title", "Manage Prison", "监狱管理"},
+        {"YinXiaoIcon", "ja_tab/txt_safety", "Safety Level", "安全等级"},
         {"YinXiaoIcon", "ja_tab/txt_lv", "Level 1/11", "等级1/11"},
         {"YinXiaoIcon", "ja_tab/txt_sudu", "6 person/min", "6人/分钟"},
         {"YinXiaoIcon", "ja_tab/txt_eventTip", "Please select an event:", "请选择一样活动："},

@@ -14,8 +14,6 @@
 
 namespace {
 constexpr CentreText kInstruction{"This is the revenue data of the prison", "这里是监狱的营收数据"};
-constexpr CentreText kIncomeSpeed{"Income Generate Speed:", "收益速度："};
-constexpr CentreText kAcceptance{"Acceptance of Prisoner:", "囚犯接收："};
 constexpr CentreText strpm{" person/min", "人/分钟"};
 constexpr CentreText strhh{"/h", "/小时"};
 
@@ -40,8 +38,8 @@ void DaCenter::OnDestroy() { Listeners(RemoveListeners{}); }
 void DaCenter::Start() {
     const int language = DisplayLanguage();
     FillCentreHeader(txt_title, txt_ins, txt_tab1, txt_tab2, txt_tab3, kInstruction, language);
-    SetText(txt_incomeSpeed, kIncomeSpeed, language);
-    SetText(txt_acceptance, kAcceptance, language);
+    SetText(txt_incomeSpeed, DaItemGrid::strIncomeSpeed, language);
+    SetText(txt_acceptance, DaItemGrid::strAcceptance, language);
     PLDataMgr* lines = PLDataMgr::Instance;
     if (!lines) return;
     if (txt_sysudu) txt_sysudu->text = PerHourText(BigFromDouble(lines->GetAllLinesProfitForAWhile(3600.0f, true)));

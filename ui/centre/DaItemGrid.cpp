@@ -10,18 +10,15 @@
 #include "ui/centre/CentreHeader.h"
 
 namespace {
-constexpr CentreText kIncomeSpeed{"Income Generate Speed:", "收益速度："};
-constexpr CentreText kEfficiency{"Production Efficiency:", "产出效率："};
-constexpr CentreText kAcceptance{"Acceptance of Prisoner:", "囚犯接收："};
 constexpr CentreText kPerMinute{"/m", "/分钟"};
 constexpr CentreText kSeconds{"s", "秒"};
 }  // namespace
 
 void DaItemGrid::InitDaItemGrid(int lineNo) {
     const int language = DisplayLanguage();
-    SetText(txt_incomespeed, kIncomeSpeed, language);
-    SetText(txt_efficience, kEfficiency, language);
-    SetText(txt_Acceptance, kAcceptance, language);
+    SetText(txt_incomespeed, strIncomeSpeed, language);
+    SetText(txt_efficience, strEfficiency, language);
+    SetText(txt_Acceptance, strAcceptance, language);
     if (Img_zuigao) Img_zuigao->sprite = ByLanguage(sprs_zuigao, language);
     if (Img_zuidi) Img_zuidi->sprite = ByLanguage(sprs_zuidi, language);
     if (txt_h_name) txt_h_name->text = ProductLineConfig::GetProductLineName(lineNo, language);

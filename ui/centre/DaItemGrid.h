@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
+#include "ui/centre/CentreHeader.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,11 @@ class Text;
 
 class DaItemGrid : public engine::Component {
 public:
+    // Labels by display language; the page shows the first and the last too.
+    static constexpr CentreText strIncomeSpeed{"Income Generate Speed:", "收益速度："};
+    static constexpr CentreText strEfficiency{"Production Efficiency:", "产出效率："};
+    static constexpr CentreText strAcceptance{"Acceptance of Prisoner:", "囚犯接收："};
+
     // Set by the template.
     engine::Ref<engine::Image> Img_zuigao;  // the highest mark
     engine::Ref<engine::Image> Img_zuidi;   // the lowest mark
