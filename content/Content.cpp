@@ -37,6 +37,7 @@ void RegisterSounds() {
         {"Music/btnClicked", "btnClicked", 0.2f},
         {"Music/addEquip", "addEquip", 0.8f},
         {"Music/promtRegion", "promtRegion", 1.2f},
+        {"Music/alarm", "alarm", 1.5f},
     };
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }

@@ -5,6 +5,7 @@
 #include "content/UiBuild.h"
 #include "content/prison/Prison.h"
 #include "content/ui/LinePanels.h"
+#include "content/ui/PrisonUi.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -53,6 +54,8 @@ void BuildInterface() {
     tip->SetActive(false);
 
     BuildSharedWidgets(root->transform());
+    // The heads-up display's two canvases are the bottom and top layer roots.
+    BuildMainPanel(ui->bot.get(), ui->top.get());
 }
 }  // namespace
 
@@ -60,6 +63,7 @@ void RegisterGameScene() {
     RegisterSharedWidgetTemplates();
     content::prison::RegisterPrisonTemplates();
     RegisterLinePanelTemplates();
+    RegisterPrisonUiTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.

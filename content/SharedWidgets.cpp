@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "content/ui/WidgetBuild.h"
 #include "core/UIEffect.h"
 #include "core/UIResMgr.h"
 #include "core/Zhuangchang_GZ.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 using content::Burst;
+using content::SpriteAt;
 using content::Stretch;
 using engine::GameObject;
 
@@ -32,11 +34,6 @@ std::string SkinPath(int line, int look) {
     return "Sprites/ProductLine/line" + std::to_string(line) + "_" + std::to_string(look);
 }
 std::string LineIconPath(int line) { return "Sprites/ProductLine/icon_line" + std::to_string(line); }
-
-std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float w, float h) {
-    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
-    return engine::Sprite::Register(path, w, h);
-}
 
 // Every picture of the lines, registered under its path when not there yet: each look of a line
 // (`look` 0 up), then its icon (`look` -1).
@@ -54,8 +51,8 @@ void BuildUIEffect(engine::Transform* uiRoot) {
     GameObject* root = content::SortedLayer("UIEffect", uiRoot, kEffectSortingOrder);
     auto* fx = root->AddComponent<UIEffect>();
 
-    fx->go_bomb_dollar_glow = Burst("go_bomb_dollar_glow", root->transform())->gameObject();
-    fx->go_bomb_diamond_glow = Burst("go_bomb_diamond_glow", root->transform())->gameObject();
+    fx->go_bomb_dollar_glow = content::Effect("go_bomb_dollar_glow", root, 1.0f);
+    fx->go_bomb_diamond_glow = content::Effect("go_bomb_diamond_glow", root, 1.0f);
 
     GameObject* tip = GameObject::CreateUI("Tip", root->transform());
     tip->rectTransform()->sizeDelta = glm::vec2(900.0f, 120.0f);

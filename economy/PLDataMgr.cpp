@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "engine/ui/Text.h"
 // Calls up into the panels, kept to the few places below.
 #include "core/UIManager.h"
 #include "ui/AdtPanel.h"
@@ -167,9 +168,10 @@ void PLDataMgr::OnApplicationFocus(bool focus) {
 }
 
 void PLDataMgr::Update() {
-    MainPanel* mainPanel = MainPanel::Instance;
+    // The display's label of the double revenue left, when the display has one.
+    engine::Text* adtCount = MainPanel::Instance ? MainPanel::Instance->txt_adt_count.get() : nullptr;
     if (leftAdtTime <= 0.0f) {
-        if (mainPanel && mainPanel->txt_adt_count.active) mainPanel->txt_adt_count.active = false;
+        if (adtCount && adtCount->gameObject()->activeSelf()) adtCount->gameObject()->SetActive(false);
         return;
     }
 
@@ -193,9 +195,9 @@ void PLDataMgr::Update() {
 
     const std::string left = DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime));
     if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = left;
-    if (mainPanel) {
-        mainPanel->txt_adt_count.text = left;
-        if (!mainPanel->txt_adt_count.active) mainPanel->txt_adt_count.active = true;
+    if (adtCount) {
+        adtCount->text = left;
+        if (!adtCount->gameObject()->activeSelf()) adtCount->gameObject()->SetActive(true);
     }
 }
 

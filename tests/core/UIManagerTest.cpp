@@ -226,8 +226,11 @@ TEST_F(UIManagerTest, ThePrisonEventHintWaitsForThePermanentHintAFreeScreenAndTh
     EXPECT_TRUE(PanelsOn("CanvasSystem").empty());
     EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
 
-    // With nobody else listening, taking the listener away again at destruction is the hub's
-    // error: logged, and the scene goes on to the next.
+    // With nobody else listening (the heads-up display, which listens to the wallet too, goes
+    // first), taking the listener away again at destruction is the hub's error: logged, and the
+    // scene goes on to the next.
+    engine::Destroy(MainPanel::Instance->gameObject());
+    h.Step();
     h.LoadScene("Empty");
     h.Step();
     EXPECT_EQ(h.LogCount("移除监听错误", true), 1u) << h.LogText();
@@ -250,12 +253,6 @@ TEST_F(UIManagerTest, ADirectTryOfThePrisonEventHintIgnoresOpenPanelsButNotTheWa
 
 TEST_F(UIManagerTest, AfterARenovationTheTipShowsTheNewMultiplierForTwoSeconds) {
     StartGame();
-    // The heads-up display's laboratory icon, shown before the renovation.
-    GameObject* hud = GameObject::CreateUI("MainPanel");
-    engine::DontDestroyOnLoad(hud);
-    MainPanel* panel = hud->AddComponent<MainPanel>();
-    panel->ResearchIcon = GameObject::CreateUI("ResearchIcon", hud->transform());
-
     gd().JailConstructUpgrade();
     const uint64_t before = ui().GetInstanceID();
     // The scene is loaded in the background behind the transition, a few frames after the delay.
@@ -263,13 +260,17 @@ TEST_F(UIManagerTest, AfterARenovationTheTipShowsTheNewMultiplierForTwoSeconds) 
     for (int frame = 0; frame < 30 && UIManager::Instance && ui().GetInstanceID() == before; ++frame) h.Step();
     ASSERT_NE(UIManager::Instance, nullptr);
     ASSERT_NE(ui().GetInstanceID(), before);  // the scene was made anew
-    h.Step();                                 // and started
+    // The new heads-up display's laboratory icon, as if the scene showed it.
+    ASSERT_NE(MainPanel::Instance, nullptr);
+    engine::Ref<GameObject> researchIcon = MainPanel::Instance->ResearchIcon;
+    researchIcon->SetActive(true);
+    h.Step();  // and started
     EXPECT_EQ(engine::Settings::GetInt("Reconstruct", -1), 0);
     ASSERT_TRUE(ui().ReConstructTip->activeSelf());
     EXPECT_EQ(ui().txt_rtip2->text, "x50");
     EXPECT_EQ(ui().txt_rtip1->text,
               "<color=#fffffd>Upgrade to </color>Beginner Prison\n<color=#fffffd><size=100>profit </size></color>");
-    EXPECT_FALSE(panel->ResearchIcon->activeSelf());
+    EXPECT_FALSE(researchIcon->activeSelf());
 
     // Shaken for 1 s and back to its size, shown 1 s more, then hidden.
     engine::Transform* tips = ui().ReConstructTip->transform()->Find("Tips");

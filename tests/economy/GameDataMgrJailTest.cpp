@@ -2,6 +2,8 @@
 // "Game" scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/DateTimeUtil.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -104,11 +106,23 @@ TEST_F(GameDataMgrJail, CheckPointsAndCells) {
 
 TEST_F(GameDataMgrJail, RaisingCallsAskTheHeadsUpDisplayToRecheckItsTaskIcon) {
     Interface ui;
-    mgr->UpgradeJailLv();
-    mgr->JailCeilUpgrade();
-    mgr->UpgradeGateLv(0, 0);
-    mgr->UpgradeGateLv(4, 0);  // not built: no change, no check
-    EXPECT_EQ(ui.hud->taskIconChecks, 3);
+    mgr->bFetchState = true;  // a task can be claimed: every re-check highlights the icon
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        bool rechecked;
+    };
+    const Case cases[] = {
+        {"security level", [&] { mgr->UpgradeJailLv(); }, true},
+        {"cells", [&] { mgr->JailCeilUpgrade(); }, true},
+        {"check point 0", [&] { mgr->UpgradeGateLv(0, 0); }, true},
+        {"check point 4, not built", [&] { mgr->UpgradeGateLv(4, 0); }, false},  // no change, no check
+    };
+    for (const Case& c : cases) {
+        taskicon::ShowPlain();
+        c.raise();
+        EXPECT_EQ(taskicon::Highlighted(), c.rechecked) << c.what;
+    }
 }
 
 TEST_F(GameDataMgrJail, EntryFeeAndRenovationFactor) {

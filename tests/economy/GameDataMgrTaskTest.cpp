@@ -32,15 +32,26 @@ TEST_F(GameDataMgrTasks, NewGameShowsTheFirstThreeTasks) {
 
 TEST_F(GameDataMgrTasks, CountersStopAtTheDisplayedTargetsAndRecheckTheTaskIcon) {
     Interface ui;
-    for (int i = 0; i < 4; ++i) EventCenter::Broadcast(EventDefine::vendFetched);
+    // The first collection leaves task 2 (collect twice) open; the second makes it claimable.
+    EventCenter::Broadcast(EventDefine::vendFetched);
+    EXPECT_FALSE(taskicon::Highlighted());
+    EventCenter::Broadcast(EventDefine::vendFetched);
+    EXPECT_TRUE(taskicon::Highlighted());
+    // Every later event re-checks the icon too, counted or not.
+    auto recheck = [&](EventDefine key) {
+        taskicon::ShowPlain();
+        EventCenter::Broadcast(key);
+        EXPECT_TRUE(taskicon::Highlighted()) << EventDefineName(key);
+    };
+    recheck(EventDefine::vendFetched);
+    recheck(EventDefine::vendFetched);
     EXPECT_EQ(mgr->data.vendTimes, 2);  // collections beyond the targets are not banked
     EXPECT_EQ(engine::Analytics::Count("wn2c7f"), 4u);  // every collection is reported
-    EventCenter::Broadcast(EventDefine::AdsWatched);
+    recheck(EventDefine::AdsWatched);
     EXPECT_EQ(mgr->data.adsTimes, 0);  // no video task on display
     mgr->data.adsTargetTimes = 3;
-    EventCenter::Broadcast(EventDefine::AdsWatched);
+    recheck(EventDefine::AdsWatched);
     EXPECT_EQ(mgr->data.adsTimes, 1);
-    EXPECT_EQ(ui.hud->taskIconChecks, 6);  // every event, counted or not
 }
 
 TEST_F(GameDataMgrTasks, ASharedCounterFillsTheDisplayedTasksInSlotOrder) {

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the game-data tests: save files on disk, a recorder of the economy's broadcasts, and
-// the stand-in of the heads-up display placed beside the "Game" scene.
+// the interface of the "Game" scene that the economy calls into.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "tests/economy/SaveFiles.h"
+#include "tests/economy/TaskIconProbe.h"
 #include "tests/support/Harness.h"
 #include "ui/MainPanel.h"
 
@@ -61,19 +62,11 @@ struct Broadcasts {
     void OnSceneLoad(float progress) { sceneLoadProgress.push_back(progress); }
 };
 
-// The heads-up display is not part of the scene yet: tests that look at the calls into it put a
-// stand-in beside it, kept across the scene load. The panel manager is the scene's own, whichever
-// scene is current. Panels the manager is asked for are registered as templates named after their
-// path.
+// The interface the economy calls into: the panel manager and the heads-up display are the scene's
+// own, whichever scene is current. Panels the manager is asked for are registered as templates
+// named after their path.
 struct Interface {
     UIManager*& ui = UIManager::Instance;
-    MainPanel* hud = nullptr;
-
-    Interface() {
-        engine::GameObject* hudObject = engine::GameObject::Create("MainPanel");
-        engine::DontDestroyOnLoad(hudObject);
-        hud = hudObject->AddComponent<MainPanel>();
-    }
 
     static void RegisterPanel(const std::string& path) {
         engine::Resources::RegisterTemplate(path, [path] { return engine::GameObject::CreateUI(path); });

@@ -3,6 +3,7 @@
 #include "core/EventCenter.h"
 #include "economy/ProductLineConfig.h"
 #include "tests/economy/PLDataMgrTestFixture.h"
+#include "tests/economy/TaskIconProbe.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -55,15 +56,16 @@ TEST_F(PLDataMgrBuildTest, EveryLineCanBeBuiltInOrderAndChargesNothing) {
     Give("1000000000000000000000000000000000000000000000000");
     const BigInteger wallet = Wallet();
     MainPanel& hud = *MainPanel::Instance;
+    gd().bFetchState = true;  // a task can be claimed: every re-check highlights the task icon
     for (int n = 0; n <= 10; ++n) {
         SCOPED_TRACE(n);
-        const int checks = hud.taskIconChecks;
+        taskicon::ShowPlain();
         ev.Clear();
         ASSERT_TRUE(pl().BuildAProductLine(n));
         EXPECT_EQ(ev.built, std::vector<int>{n});
         ASSERT_FALSE(ev.perMin.empty());
         EXPECT_EQ(ev.perMin.back(), pl().GetAllLinesProfitForAWhile(60, true));
-        EXPECT_EQ(hud.taskIconChecks, checks + 1);
+        EXPECT_TRUE(taskicon::Highlighted());
         EXPECT_EQ(hud.ResearchIcon->activeSelf(), n >= 1);  // shown by line 1
         const ProductLineItem* item = pl().GetProductLineItem(n);
         ASSERT_NE(item, nullptr);
@@ -147,10 +149,15 @@ TEST_F(PLDataMgrBuildTest, UpgradesStopAtTheirCaps) {
         EXPECT_TRUE(ev.perMin.empty());
 
         const int cap = line == 2 ? 6 : 9;
-        const int checks = MainPanel::Instance->taskIconChecks;
-        for (int i = 0; i < 12; ++i) EventCenter::Broadcast<int>(EventDefine::PLNumAdd, line);
+        gd().bFetchState = true;  // a task can be claimed: every re-check highlights the task icon
+        int rechecks = 0;
+        for (int i = 0; i < 12; ++i) {
+            taskicon::ShowPlain();
+            EventCenter::Broadcast<int>(EventDefine::PLNumAdd, line);
+            rechecks += taskicon::Highlighted() ? 1 : 0;
+        }
         EXPECT_EQ(pl().GetNumOfLine(line), cap);
-        EXPECT_EQ(MainPanel::Instance->taskIconChecks, checks + 12);  // re-checked at the cap too
+        EXPECT_EQ(rechecks, 12);  // re-checked at the cap too
         EXPECT_FALSE(pl().IsNumOfLineCanBeAdded(line));
 
         EXPECT_TRUE(std::isfinite(pl().GetRewardPerMinOfLine(line)));
@@ -173,7 +180,8 @@ TEST_F(PLDataMgrBuildTest, UpgradeEventsForUnbuiltLinesAreIgnored) {
     StartGame();
     ASSERT_TRUE(pl().BuildAProductLine(0));
     ev.Clear();
-    const int checks = MainPanel::Instance->taskIconChecks;
+    gd().bFetchState = true;  // a re-check would highlight the task icon
+    taskicon::ShowPlain();
     EventCenter::Broadcast<int, int>(EventDefine::PLLineLvUp, 4, 1);
     EventCenter::Broadcast<int, int>(EventDefine::PLTimeLvUp, 4, 1);
     EventCenter::Broadcast<int>(EventDefine::PLNumAdd, 4);
@@ -182,7 +190,7 @@ TEST_F(PLDataMgrBuildTest, UpgradeEventsForUnbuiltLinesAreIgnored) {
     EXPECT_FALSE(pl().IsProductLineAlreadyBuild(4));
     EXPECT_EQ(pl().GetPLData().m_parmanentDic.at("4").PermanentEffectLv_2(), -1);
     EXPECT_TRUE(ev.perMin.empty());
-    EXPECT_EQ(MainPanel::Instance->taskIconChecks, checks);
+    EXPECT_FALSE(taskicon::Highlighted());
 }
 
 // A renovation leaves line 0 alone, built free, and keeps the permanent effects.

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "tests/economy/PLDataMgrTestFixture.h"
 #include "ui/AdtPanel.h"
+#include "engine/ui/Text.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -177,8 +178,8 @@ TEST_F(PLDataMgrFocusTest, CountdownMovesInHalfSecondStepsAndShowsTheTimeLeft) {
     }
     EXPECT_EQ(moves, 6);  // three seconds of 1/30 s frames, in steps of 15 frames
     EXPECT_NEAR(pl().leftAdtTime, 10797.0f, 0.01f);
-    EXPECT_EQ(MainPanel::Instance->txt_adt_count.text, "02:59:57");
-    EXPECT_TRUE(MainPanel::Instance->txt_adt_count.active);
+    EXPECT_EQ(MainPanel::Instance->txt_adt_count->text, "02:59:57");
+    EXPECT_TRUE(MainPanel::Instance->txt_adt_count->gameObject()->activeSelf());
     EXPECT_EQ(adt->txt_leftTime, "02:59:57");
 }
 
@@ -193,7 +194,7 @@ TEST_F(PLDataMgrFocusTest, DoubleRevenueEndsWhenItsTimeIsUp) {
     EXPECT_EQ(pl().AdtMutiply, 1);
     EXPECT_EQ(ev.perMin, std::vector<double>{60.0});
     h.Step();
-    EXPECT_FALSE(MainPanel::Instance->txt_adt_count.active);
+    EXPECT_FALSE(MainPanel::Instance->txt_adt_count->gameObject()->activeSelf());
     const BigInteger before = Wallet();
     EventCenter::Broadcast<int>(EventDefine::PLPrisonWorkingDoneOnce, 0);
     EXPECT_EQ(Wallet(), before + 12);

@@ -78,7 +78,6 @@ protected:
     void StartGame(bool guideComplete = true) {
         if (guideComplete) engine::Settings::SetInt("UserGuideComplete", 1);
         h.LoadScene("Game");
-        AddPanelsIfMissing();
         h.Step();
         ev.Listen();
     }
@@ -86,23 +85,6 @@ protected:
         h.Relaunch();
         RegisterWecPanel();
         StartGame(guideComplete);
-    }
-
-    // The interface root and the heads-up display the economy writes to, when the scene does
-    // not hold them yet.
-    static void AddPanelsIfMissing() {
-        if (!UIManager::Instance) {
-            engine::GameObject* ui = engine::GameObject::CreateUI("UIManager");
-            UIManager* m = ui->AddComponent<UIManager>();
-            m->mid = engine::GameObject::CreateUI("Mid", ui->transform())->transform();
-        }
-        if (!MainPanel::Instance) {
-            engine::GameObject* o = engine::GameObject::CreateUI("MainPanel");
-            MainPanel* p = o->AddComponent<MainPanel>();
-            engine::GameObject* icon = engine::GameObject::CreateUI("ResearchIcon", o->transform());
-            icon->SetActive(false);
-            p->ResearchIcon = icon;
-        }
     }
 
     PLDataMgr& pl() { return *PLDataMgr::Instance; }

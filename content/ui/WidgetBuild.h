@@ -1,0 +1,90 @@
+#pragma once
+// Builders for the panels' working widgets: buttons bound to a panel's handler, pictures, and the
+// placeholder sprites the panels show until real art is registered under the same paths.
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "content/UiBuild.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/fx/Animation.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+namespace content {
+
+// The sprite at `path`, registered there first when nothing is.
+inline std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float width = 160.0f, float height = 160.0f) {
+    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
+    return engine::Sprite::Register(path, width, height);
+}
+
+// One face per display language (English, simplified Chinese): `path` + "_en" / "_cn".
+inline std::array<std::shared_ptr<engine::Sprite>, 2> FacesAt(const std::string& path) {
+    return {SpriteAt(path + "_en"), SpriteAt(path + "_cn")};
+}
+
+// A picture that takes taps (as the face of a button does) unless told otherwise.
+inline engine::Image* Picture(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
+                              glm::vec2 size, bool takesTaps = true) {
+    engine::Image* image = Widget(name, parent, anchor, offset, size)->AddComponent<engine::Image>();
+    image->raycastTarget = takesTaps;
+    return image;
+}
+
+// A click on `button` runs `method` on `target`, while the target exists (a template binding).
+template <class C>
+void OnClick(engine::Button* button, C* target, void (C::*method)()) {
+    engine::Ref<C> ref(target);
+    button->onClick.AddPersistentListener([ref, method] {
+        if (C* c = ref.get()) (c->*method)();
+    });
+}
+
+// A button with its face picture, bound to `method` of `target` when one is given.
+template <class C = engine::Component>
+engine::Button* ButtonWidget(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
+                             glm::vec2 size, C* target = nullptr, void (C::*method)() = nullptr) {
+    engine::Image* face = Picture(name, parent, anchor, offset, size);
+    auto* button = face->gameObject()->template AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    if (target && method) OnClick(button, target, method);
+    return button;
+}
+
+// A label as the child of a button, filling it.
+inline engine::Text* ButtonLabel(engine::Button* button, const std::string& name, int fontSize = 40) {
+    engine::GameObject* o = engine::GameObject::CreateUI(name, button->gameObject()->transform());
+    Stretch(o);
+    return AddLabelText(o, fontSize);
+}
+
+// A particle burst of its own, played by the panel or scene that holds it.
+inline engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, float lifetime = 0.5f) {
+    engine::GameObject* o = engine::GameObject::CreateUI(name, parent->transform());
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = lifetime;
+    return o;
+}
+
+// The glow of a press: a particle burst under the button's child "fx", and the button's own
+// press clip, both restarted by the panel. Returns the glow object.
+inline engine::GameObject* PressGlow(engine::Button* button, const std::string& glowName) {
+    engine::GameObject* fx = engine::GameObject::CreateUI("fx", button->gameObject()->transform());
+    Stretch(fx);
+    engine::GameObject* glow = Effect(glowName, fx);
+    Stretch(glow);
+    auto* clip = button->gameObject()->AddComponent<engine::Animation>();
+    clip->playAutomatically = false;
+    clip->AddClip(engine::AnimationClip{"press", 0.3f});
+    return glow;
+}
+
+}  // namespace content
