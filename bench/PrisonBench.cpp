@@ -5,10 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
 #include "content/Content.h"
@@ -17,31 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "simulation/walkers/Prisoner.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/LateGame.h"
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-void* Allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 const char* kDir = "/tmp/warden-bench-prison";
@@ -72,11 +47,8 @@ void BM_LateGamePrisonFrame(benchmark::State& state) {
     std::vector<long> perFrame;
     perFrame.reserve(1 << 20);
     for (auto _ : state) {
-        g_allocations = 0;
-        g_counting = true;
-        e.Step(1);
-        g_counting = false;
-        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(g_allocations.load());
+        const long n = allocation_counter::Count([&] { e.Step(1); });
+        if (perFrame.size() < perFrame.capacity()) perFrame.push_back(n);
     }
     long total = 0, quiet = 0;
     for (long a : perFrame) {
