@@ -107,6 +107,16 @@ TEST_F(FaCenterTest, OnlyBuiltRowsOpenTheirLineAndCloseTheCentre) {
     EXPECT_NE(Centre(), nullptr);
     EXPECT_TRUE(ui.Click(Row(0)));
     EXPECT_EQ(Centre(), nullptr);
+
+    // The row opened line 0's own panel, whose level button buys the next level.
+    h.Step(2);
+    engine::GameObject* panel = engine::GameObject::FindWithTag("PLinePanel");
+    ASSERT_NE(panel, nullptr);
+    SetWallet(BigInteger(1000));
+    h.Step(1);
+    const int level = pl().GetLvOfLine(0);
+    EXPECT_TRUE(ui.Click(UiDriver::Find(panel->transform(), "Board/go_ptTab/LvBlock/go_lv_BtnSJ")));
+    EXPECT_EQ(pl().GetLvOfLine(0), level + 1);
     EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
 }
 
