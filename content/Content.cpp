@@ -34,6 +34,7 @@ void RegisterSounds() {
         {"Music/Bg/bgMusic", "bgMusic", 96.0f},
         {"Music/loadFinished", "loadFinished", 1.2f},
         {"Music/baoQian", "baoQian", 0.9f},
+        {"Music/buildAreaClick", "buildAreaClick", 0.3f},
     };
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }
