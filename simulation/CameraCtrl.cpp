@@ -40,46 +40,38 @@ struct TapTarget {
     bool clickSound;  // "buildAreaClick" before the handler
 };
 
+// The handler of the manager published in Mgr::Instance.
+template <class Mgr, auto Open>
+void OpenOn(engine::GameObject*) {
+    if (Mgr::Instance) (Mgr::Instance.get()->*Open)();
+}
+// The handler of the component C on the hit object, when it has one.
+template <class C, auto Open>
+void OpenHit(engine::GameObject* hit) {
+    if (C* c = hit->GetComponent<C>()) (c->*Open)();
+}
 template <class Mgr>
-void OpenLine(engine::GameObject*) {
-    if (Mgr::Instance) Mgr::Instance->OnClickProLineArea();
-}
-
-void OpenGate(engine::GameObject*) {
-    if (GateMgr::Instance) GateMgr::Instance->OnClickGateArea();
-}
-void OpenCell(engine::GameObject*) {
-    if (CellMgr::Instance) CellMgr::Instance->OnClickCellArea();
-}
-void OpenOffice(engine::GameObject*) {
-    if (OfficeMgr::Instance) OfficeMgr::Instance->OnClickOfficeArea();
-}
-void CollectVending(engine::GameObject* hit) {
-    if (auto* vm = hit->GetComponent<VendingMachine>()) vm->OnClick();
-}
-void TapBubble(engine::GameObject* hit) {
-    if (auto* prisoner = hit->GetComponent<Prisoner>()) prisoner->ClickBubble();
-}
+constexpr auto OpenLine = &OpenOn<Mgr, &Mgr::OnClickProLineArea>;
 
 // Any other tag opens nothing.
 constexpr TapTarget kTapTargets[] = {
-    {"PL1", &OpenLine<ProLine1Mgr>, true},
-    {"PL2", &OpenLine<ProLine2Mgr>, true},
-    {"PL3", &OpenLine<ProLine3Mgr>, true},
-    {"PL4", &OpenLine<ProLine4Mgr>, true},
-    {"PL5", &OpenLine<ProLine5Mgr>, true},
-    {"PL6", &OpenLine<ProLine6Mgr>, true},
-    {"PL7", &OpenLine<ProLine7Mgr>, true},
-    {"PL8", &OpenLine<ProLine8Mgr>, true},
-    {"SPL1", &OpenLine<SpecProLine1Mgr>, true},
-    {"SPL2", &OpenLine<SpecProLine2Mgr>, true},
-    {"SPL3", &OpenLine<SpecProLine3Mgr>, true},
-    {"SPL4", &OpenLine<SpecProLine4Mgr>, true},
-    {"GateTag", &OpenGate, true},
-    {"CellTag", &OpenCell, true},
-    {"OfficeTag", &OpenOffice, true},
-    {"VM", &CollectVending, false},
-    {"Player", &TapBubble, false},
+    {"PL1", OpenLine<ProLine1Mgr>, true},
+    {"PL2", OpenLine<ProLine2Mgr>, true},
+    {"PL3", OpenLine<ProLine3Mgr>, true},
+    {"PL4", OpenLine<ProLine4Mgr>, true},
+    {"PL5", OpenLine<ProLine5Mgr>, true},
+    {"PL6", OpenLine<ProLine6Mgr>, true},
+    {"PL7", OpenLine<ProLine7Mgr>, true},
+    {"PL8", OpenLine<ProLine8Mgr>, true},
+    {"SPL1", OpenLine<SpecProLine1Mgr>, true},
+    {"SPL2", OpenLine<SpecProLine2Mgr>, true},
+    {"SPL3", OpenLine<SpecProLine3Mgr>, true},
+    {"SPL4", OpenLine<SpecProLine4Mgr>, true},
+    {"GateTag", &OpenOn<GateMgr, &GateMgr::OnClickGateArea>, true},
+    {"CellTag", &OpenOn<CellMgr, &CellMgr::OnClickCellArea>, true},
+    {"OfficeTag", &OpenOn<OfficeMgr, &OfficeMgr::OnClickOfficeArea>, true},
+    {"VM", &OpenHit<VendingMachine, &VendingMachine::OnClick>, false},
+    {"Player", &OpenHit<Prisoner, &Prisoner::ClickBubble>, false},
 };
 
 // The engine's approximate equality of screen points.

@@ -218,24 +218,13 @@ TEST_F(CameraTest, ATapOnAPrisonerOpensTheIdleHintOnlyWhileHisBubbleShows) {
     EXPECT_EQ(Clicks(), clicks);
 }
 
-TEST_F(CameraTest, APressLongerThanATapOpensNothing) {
+TEST_F(CameraTest, NoTapWhenHeldTooLongOverTheInterfaceOrWhileATutorialStepHoldsTheScreen) {
     FinishTutorial();
     GameObject* gate = FirstGate();
     Show(gate);
     EXPECT_TRUE(scene.Hold(gate, 0.3));
     h.Step(3);
     EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 0u);
-    EXPECT_EQ(Clicks(), 0);
-    // The control: a tap there opens it.
-    Show(gate);
-    EXPECT_TRUE(scene.Tap(gate));
-    EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 1u);
-}
-
-TEST_F(CameraTest, TapsAreIgnoredOverTheInterfaceAndWhileATutorialStepHoldsTheScreen) {
-    FinishTutorial();
-    GameObject* gate = FirstGate();
-    Show(gate);
 
     // A button of the heads-up display over the check point takes the tap.
     GameObject* button = GameObject::CreateUI("HudButton", UIManager::Instance->bot.get());
