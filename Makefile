@@ -37,8 +37,8 @@ build/fuzz/build.ninja: | fuzz-deps
 	  -DWARDEN_FUZZ=ON -DBUILD_TESTING=OFF
 
 fuzz: fuzz-deps build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_gamedata fuzz_pldata fuzz_settings
-	scripts/run-fuzz $(FUZZ_SECONDS) gamedata pldata settings
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_gamedata fuzz_pldata fuzz_settings fuzz_sdkanswer
+	scripts/run-fuzz $(FUZZ_SECONDS) gamedata pldata settings sdkanswer
 
 clean:
 	rm -rf build

@@ -38,6 +38,7 @@ void RegisterSounds() {
         {"Music/addEquip", "addEquip", 0.8f},
         {"Music/promtRegion", "promtRegion", 1.2f},
         {"Music/alarm", "alarm", 1.5f},
+        {"Music/buildAreaClick", "buildAreaClick", 0.3f},
     };
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }

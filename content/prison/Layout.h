@@ -16,6 +16,8 @@
 //
 // Every queue grows in a fixed direction (check points +x, line queues -x, the cell queue +z,
 // release desks -z) into free floor.
+//
+// The camera looks along +z, tilted 45 degrees down, so the plan reads as the player sees it.
 #include <glm/glm.hpp>
 
 namespace layout {
@@ -106,5 +108,30 @@ inline constexpr glm::vec3 kCook2{18.0f, 0.0f, 50.0f};
 inline constexpr glm::vec3 kCook3{22.0f, 0.0f, 50.0f};
 inline constexpr glm::vec3 kBasket{-32.0f, 0.0f, -30.0f};
 inline constexpr glm::vec3 kFences[] = {{2.0f, 0.0f, 23.0f}, {-12.0f, 0.0f, 23.0f}, {-28.0f, 0.0f, 23.0f}, {-44.0f, 0.0f, 23.0f}};
+
+// ---- the main camera: 40 above and 40 in front (-z) of the ground point it shows, tilted down
+// towards it. The player pans the shown point over the prison's floor, x -56 .. 66 (past the
+// special line 10 court on the left, the road on the right) and z -34 .. 48 (the special lines
+// to the release desks), at sizes 15 .. 25 (10 at the least across the phone's narrow screen).
+inline constexpr glm::vec3 kCameraFromGround{0.0f, 40.0f, -40.0f};
+inline constexpr glm::vec3 kCameraTilt{45.0f, 0.0f, 0.0f};  // Euler angles
+inline constexpr glm::vec3 kCameraFirstGround{36.0f, 0.0f, 0.0f};  // the check points and the cells
+inline constexpr float kCameraSize = 20.0f;
+inline constexpr float kCameraGroundXMin = -56.0f, kCameraGroundXMax = 66.0f;
+inline constexpr float kCameraGroundZMin = -34.0f, kCameraGroundZMax = 48.0f;
+
+// ---- decor walkers, on closed loops of waypoints. A guard starts at the first waypoint of his
+// loop; its first leg runs along +z for more than 20, since his start step moves him up to 20
+// along +z. The guards walk the yard between the cells and the check points and the aisles
+// round the lines; the policeman rounds the office.
+inline constexpr glm::vec3 kGuardRoutes[][4] = {
+    {{40.0f, 0.0f, -24.0f}, {40.0f, 0.0f, 24.0f}, {54.0f, 0.0f, 24.0f}, {54.0f, 0.0f, -24.0f}},
+    {{-58.0f, 0.0f, -22.0f}, {-58.0f, 0.0f, 38.0f}, {-6.0f, 0.0f, 38.0f}, {-6.0f, 0.0f, -22.0f}},
+};
+inline constexpr glm::vec3 kPoliceRoute[] = {{30.0f, 0.0f, 24.0f}, {42.0f, 0.0f, 24.0f}, {42.0f, 0.0f, 36.0f}, {30.0f, 0.0f, 36.0f}};
+// The kitchen's first cook, beside those that lines 3 and 6 bring (kCook2, kCook3).
+inline constexpr glm::vec3 kCook1{14.0f, 0.0f, 50.0f};
+// The exit door's trigger, on the way from kReleasedPoint to kReleaseExit.
+inline constexpr glm::vec3 kExitDoorTrigger{3.0f, 3.0f, 3.0f};
 
 }  // namespace layout

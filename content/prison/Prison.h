@@ -6,6 +6,7 @@
 //   Services.cpp       infirmary, restaurant, vending machines, release desks, office
 //   Lines.cpp          the ordinary production lines and the shared long-queue switch
 //   SpecialLines.cpp   the four special lines
+//   Decor.cpp          guards, the policeman, the exit door and the cooks
 //   PrisonScene.cpp    puts them together in the scene's creation order with the game controller
 // Every template registers under its resource path; places the rules leave open come from
 // content/prison/Layout.h.
@@ -14,8 +15,12 @@
 // what other families refer to; PrisonScene wires those references before any creation step
 // runs (creation steps run once the whole scene is built, in build order).
 #include <array>
+#include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 class PrisonerMgr;
@@ -65,12 +70,16 @@ void RegisterGateAndCellTemplates();
 void RegisterServiceTemplates();
 void RegisterLineTemplates();
 void RegisterSpecialLineTemplates();
+void RegisterDecorTemplates();
 
 void BuildWalkers(PrisonRefs& refs);
 void BuildGatesAndCells(PrisonRefs& refs);
 void BuildServices(PrisonRefs& refs);
 void BuildLines(PrisonRefs& refs);
 void BuildSpecialLines(PrisonRefs& refs);
+void BuildDecor();
+// A cook at `at` below `parent`; the game controller shows the inactive ones as lines are built.
+engine::GameObject* BuildCook(const std::string& name, engine::Transform* parent, const glm::vec3& at, bool active);
 
 // Every template of the prison, and the prison itself in the game scene.
 void RegisterPrisonTemplates();

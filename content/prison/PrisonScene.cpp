@@ -1,14 +1,18 @@
 // The prison in the game scene: the object pool, the families in the order their creation
 // steps must run (the cars and the prisoner manager, check points and cells, stations, then the
-// line managers, which read the line records the economy loaded before them), and last the game
-// controller, whose start step finds every manager in place. The scene edits that first builds
-// make (walls, rooms, decorations, cooks, the basket, fences) stand under the controller.
+// line managers, which read the line records the economy loaded before them, and the decor),
+// the game controller, whose start step finds every manager in place, and the main camera. The
+// scene edits that first builds make (walls, rooms, decorations, cooks, the basket, fences)
+// stand under the controller.
 #include <string>
 
 #include "content/prison/Layout.h"
 #include "content/prison/Prison.h"
 #include "core/PoolMgr.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "simulation/CameraCtrl.h"
 #include "simulation/GameCtrl.h"
 #include "simulation/lines/BasePLMgr.h"
 #include "simulation/lines/BaseSPLMgr.h"
@@ -44,14 +48,30 @@ void BuildGameCtrl(PrisonRefs& refs) {
     ctrl->DelCactus1 = Piece("Cactus1", t, layout::kCactus[0]);
     ctrl->DelCactus2 = Piece("Cactus2", t, layout::kCactus[1]);
     ctrl->DelCactus3 = Piece("Cactus3", t, layout::kCactus[2]);
-    ctrl->cook2 = Piece("Cook2", t, layout::kCook2, false);
-    ctrl->cook3 = Piece("Cook3", t, layout::kCook3, false);
+    ctrl->cook2 = BuildCook("Cook2", t, layout::kCook2, false);
+    ctrl->cook3 = BuildCook("Cook3", t, layout::kCook3, false);
     ctrl->BasketObj = Piece("Basket", t, layout::kBasket);
     for (size_t i = 0; i < std::size(layout::kFences); ++i)
         Piece("Fence_" + std::to_string(i + 1), t, layout::kFences[i])->AddComponent<Fence>();
     for (Point* p : refs.toCellWhenRestart) ctrl->toCellWhenRestart.emplace_back(p);
     refs.gameCtrl = ctrl;
     refs.gameCtrlRoot = t;
+}
+
+// The player's view: over the check points and the cells at first, panned within the floor.
+void BuildCamera() {
+    GameObject* root = GameObject::Create("Main Camera");
+    root->tag = "MainCamera";
+    root->transform()->SetPosition(layout::kCameraFirstGround + layout::kCameraFromGround);
+    root->transform()->SetEulerAngles(layout::kCameraTilt);
+    root->AddComponent<engine::Camera>()->orthographicSize = layout::kCameraSize;
+    auto* ctrl = root->AddComponent<CameraCtrl>();
+    ctrl->xMin = layout::kCameraGroundXMin + layout::kCameraFromGround.x;
+    ctrl->xMax = layout::kCameraGroundXMax + layout::kCameraFromGround.x;
+    ctrl->zMin = layout::kCameraGroundZMin + layout::kCameraFromGround.z;
+    ctrl->zMax = layout::kCameraGroundZMax + layout::kCameraFromGround.z;
+    // The sound service silences the scene through this listener.
+    GameObject::Create("Cube", root->transform())->AddComponent<engine::AudioListener>();
 }
 
 // What one family refers to in another, set before any creation step runs.
@@ -74,6 +94,7 @@ void RegisterPrisonTemplates() {
     RegisterServiceTemplates();
     RegisterLineTemplates();
     RegisterSpecialLineTemplates();
+    RegisterDecorTemplates();
 }
 
 void BuildPrison() {
@@ -84,8 +105,10 @@ void BuildPrison() {
     BuildServices(refs);
     BuildLines(refs);
     BuildSpecialLines(refs);
+    BuildDecor();
     BuildGameCtrl(refs);
     Wire(refs);
+    BuildCamera();
 }
 
 }  // namespace content::prison

@@ -15,6 +15,7 @@
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "simulation/LookAtCamera.h"
 #include "simulation/walkers/Car.h"
 #include "simulation/walkers/CarMgr.h"
 #include "simulation/walkers/Point.h"
@@ -135,6 +136,7 @@ void BuildWalkers(PrisonRefs& refs) {
     auto* text = freePlaces->AddComponent<engine::TextMesh>();
     text->fontSize = 48;
     text->characterSize = 0.2f;
+    freePlaces->AddComponent<LookAtCamera>();
     refs.prisonerMgr = pm;
 }
 

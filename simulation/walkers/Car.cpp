@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "simulation/walkers/CarMgr.h"
+#include "simulation/walkers/FuncUtil.h"
 
 namespace {
 constexpr int kPrisonersPerCar = 3;
@@ -34,11 +35,7 @@ void Car::Start() {
 
 void Car::Update() {
     if (!isMoving || !targetPoint) return;
-    const glm::vec3 goal = targetPoint->transform()->position();
-    engine::Transform* t = transform();
-    if (t->position() != goal) t->LookAt(goal);
-    t->Translate(t->forward() * (CarSpeed * engine::Time::deltaTime()));
-    if (glm::distance(t->position(), goal) <= distance) {
+    if (FuncUtil::StepTowards(transform(), targetPoint->transform()->position(), CarSpeed) <= distance) {
         isMoving = false;
         StartCoroutine(Arrive(targetPoint));
     }

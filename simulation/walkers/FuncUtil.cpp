@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/AudioMgr.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -162,4 +163,10 @@ std::string FuncUtil::GetWorkTypeByPointType(Point* point) {
     if (point->pointType >= POINT_TYPE::SPECPROLINE1 && point->pointType <= POINT_TYPE::SPECPROLINE4)
         return "SpecProLine" + std::to_string(type - static_cast<int>(POINT_TYPE::SPECPROLINE1) + 1) + "Mgr";
     return {};
+}
+
+float FuncUtil::StepTowards(engine::Transform* walker, const glm::vec3& goal, float speed) {
+    if (walker->position() != goal) walker->LookAt(goal);
+    walker->Translate(walker->forward() * (speed * engine::Time::deltaTime()));
+    return glm::distance(walker->position(), goal);
 }

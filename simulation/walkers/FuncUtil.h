@@ -2,9 +2,12 @@
 // Small stateless helpers shared by the walkers, the work units and the station managers: a
 // random order without repeats, the maps from a work unit's model name (its pool key) to the
 // prisoner's work animation and to the line number, the map from a waypoint to the class name
-// of its line manager, and the station sounds.
+// of its line manager, the station sounds and the walk of those who go without the navigation
+// mesh.
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -31,4 +34,8 @@ public:
     static void SetSoundSwitch(engine::AudioSource* audioSource, bool flag);
     // "ProLine1Mgr" .. "ProLine7Mgr", "SpecProLine1Mgr" .. "SpecProLine4Mgr"; else empty.
     static std::string GetWorkTypeByPointType(Point* point);
+    // One frame of the walk of cars, policemen and guards, who go without the navigation mesh:
+    // turns `walker` to face `goal`, moves it forward by speed x frame time and gives the
+    // straight distance left.
+    static float StepTowards(engine::Transform* walker, const glm::vec3& goal, float speed);
 };

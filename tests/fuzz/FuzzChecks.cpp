@@ -1,8 +1,10 @@
 #include "tests/fuzz/FuzzChecks.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "sdk/SdkAnswer.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +143,69 @@ std::string CheckSettings(std::string_view bytes) {
     if (first != second) return "the store changed on the way:\n saved " + first + "\n then  " + second;
     return {};
 }
+
+// The advertising bridge's answers, as the Android side may send anything: every parser gives an
+// answer or a malformed-answer error, never another failure, and agrees with a plain reading of
+// the text by the standard library.
+std::optional<int> PlainCode(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\r\v\f";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return std::nullopt;  // one sign only
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<SdkAnswer> PlainAnswer(std::optional<int> code, std::string_view flag) {
+    if (!code) return std::nullopt;
+    return SdkAnswer{*code, std::string(flag)};
+}
+
+template <class T, class Parse>
+std::string Compare(const char* parser, Parse parse, const std::optional<T>& expected,
+                    bool (*same)(const T&, const T&)) {
+    std::optional<T> got;
+    try {
+        got = parse();
+    } catch (const SdkAnswerError&) {
+    } catch (const std::exception& e) {
+        return std::string(parser) + " failed otherwise than as malformed: " + e.what();
+    }
+    if (got.has_value() != expected.has_value())
+        return std::string(parser) + (got ? " took a malformed answer" : " refused a good answer");
+    if (got && !same(*got, *expected)) return std::string(parser) + " read the answer wrongly";
+    return {};
+}
+
+bool SameCode(const int& a, const int& b) { return a == b; }
+bool SameAnswer(const SdkAnswer& a, const SdkAnswer& b) { return a.code == b.code && a.flag == b.flag; }
+
+std::string CheckSdkAnswer(std::string_view bytes) {
+    // What each parser should make of the text: the code alone; on the "MetaVelt" channel the
+    // code before the first comma and the flag all after it; on the "TavoSdkGameObj" channel the
+    // first field the code and the second the flag.
+    const size_t comma = bytes.find(',');
+    const std::string_view first = bytes.substr(0, comma);
+    std::optional<SdkAnswer> meta, rewarded;
+    if (comma != std::string_view::npos) {
+        const std::string_view rest = bytes.substr(comma + 1);
+        meta = PlainAnswer(PlainCode(first), rest);
+        rewarded = PlainAnswer(PlainCode(first), rest.substr(0, rest.find(',')));
+    }
+    if (std::string e = Compare<int>("ParseAnswerCode", [&] { return ParseAnswerCode(bytes); }, PlainCode(bytes), &SameCode);
+        !e.empty())
+        return e;
+    if (std::string e = Compare<SdkAnswer>("ParseMetaAnswer", [&] { return ParseMetaAnswer(bytes); }, meta, &SameAnswer);
+        !e.empty())
+        return e;
+    return Compare<SdkAnswer>("ParseRewardedAnswer", [&] { return ParseRewardedAnswer(bytes); }, rewarded, &SameAnswer);
+}
 }  // namespace
 
 const std::vector<FuzzTarget>& FuzzTargets() {
@@ -147,6 +213,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"gamedata", &CheckGameData},
         {"pldata", &CheckPLData},
         {"settings", &CheckSettings},
+        {"sdkanswer", &CheckSdkAnswer},
     };
     return targets;
 }
