@@ -116,7 +116,8 @@ bool CameraCtrl::CheckGuiRaycastObjects() const {
 void CameraCtrl::TouchAction() {
     const int count = engine::Input::touchCount();
     const int before = std::exchange(lastTouchCount, count);
-    if (CheckGuiRaycastObjects()) return;
+    // No finger, nothing to do: the UI test is only made for a touch (it is not free).
+    if (count == 0 || CheckGuiRaycastObjects()) return;
 
     if (count == 1) {
         const engine::Touch touch = engine::Input::GetTouch(0);

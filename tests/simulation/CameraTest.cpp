@@ -336,13 +336,13 @@ TEST_F(CameraTest, FingersLandingTogetherAfterAPinchZoomFromWhereTheyLanded) {
     // Pinch in by 60 pixels: one unit farther.
     Pinch({{{400.0f, 1000.0f}, {680.0f, 1000.0f}}, {{430.0f, 1000.0f}, {650.0f, 1000.0f}}});
     ASSERT_NEAR(Size(), start + 1.0f, 1e-4f);
-    // Far apart at once, then spread by 60 more: one unit closer again.
-    Pinch({{{140.0f, 1000.0f}, {940.0f, 1000.0f}}, {{110.0f, 1000.0f}, {970.0f, 1000.0f}}});
+    // Far apart at once (clear of the display's side icons), then spread by 60 more: one unit closer again.
+    Pinch({{{250.0f, 1000.0f}, {830.0f, 1000.0f}}, {{220.0f, 1000.0f}, {860.0f, 1000.0f}}});
     EXPECT_NEAR(Size(), start, 1e-4f);
     // And after a frame of one finger alone.
     Input::SimulateTap({540.0f, 300.0f});
     h.Step(3);
-    Pinch({{{140.0f, 1000.0f}, {940.0f, 1000.0f}}, {{170.0f, 1000.0f}, {910.0f, 1000.0f}}});
+    Pinch({{{250.0f, 1000.0f}, {830.0f, 1000.0f}}, {{280.0f, 1000.0f}, {800.0f, 1000.0f}}});
     EXPECT_NEAR(Size(), start + 1.0f, 1e-4f);
 }
 
