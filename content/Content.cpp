@@ -34,6 +34,9 @@ void RegisterSounds() {
         {"Music/Bg/bgMusic", "bgMusic", 96.0f},
         {"Music/loadFinished", "loadFinished", 1.2f},
         {"Music/baoQian", "baoQian", 0.9f},
+        {"Music/btnClicked", "btnClicked", 0.2f},
+        {"Music/addEquip", "addEquip", 0.8f},
+        {"Music/diamondFetch", "diamondFetch", 1.0f},
     };
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+using content::SpriteAt;
 using content::Stretch;
 using engine::GameObject;
 
@@ -31,11 +32,6 @@ std::string SkinPath(int line, int look) {
     return "Sprites/ProductLine/line" + std::to_string(line) + "_" + std::to_string(look);
 }
 std::string LineIconPath(int line) { return "Sprites/ProductLine/icon_line" + std::to_string(line); }
-
-std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float w, float h) {
-    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
-    return engine::Sprite::Register(path, w, h);
-}
 
 // Every picture of the lines, registered under its path when not there yet: each look of a line
 // (`look` 0 up), then its icon (`look` -1).

@@ -1,13 +1,23 @@
 #pragma once
 // Small builders shared by the scene and template builders: widget rectangles and labels.
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace content {
+
+// The picture at `path`; a placeholder of the given size is registered there first when there
+// is none, so real art registered under the same path wins.
+inline std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float width, float height) {
+    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
+    return engine::Sprite::Register(path, width, height);
+}
 
 // Fills the parent's rectangle.
 inline void Stretch(engine::GameObject* o) {
