@@ -45,13 +45,7 @@ void ForEachLinePicture(F&& f) {
 }
 
 engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = 1.0f;
-    return ps;
+    return content::AddBurst(GameObject::CreateUI(name, parent), 1.0f);
 }
 
 void BuildUIEffect(engine::Transform* uiRoot) {

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,16 @@ namespace content {
 inline std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float width, float height) {
     if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
     return engine::Sprite::Register(path, width, height);
+}
+
+// A one-off particle burst on `o` (half a second of emission), played by whoever owns it.
+inline engine::ParticleSystem* AddBurst(engine::GameObject* o, float particleLifetime) {
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = particleLifetime;
+    return ps;
 }
 
 // Fills the parent's rectangle.

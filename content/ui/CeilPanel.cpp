@@ -21,18 +21,8 @@ using engine::GameObject;
 constexpr float kBarMax = 34.0f;
 
 engine::Slider* LevelBar(GameObject* parent) {
-    GameObject* o = Widget("slider_lv", parent, kCentre, glm::vec2(0.0f, 140.0f), glm::vec2(800.0f, 40.0f));
-    o->AddComponent<engine::Image>()->color = glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
-    GameObject* area = GameObject::CreateUI("Fill Area", o->transform());
-    Stretch(area);
-    GameObject* fill = GameObject::CreateUI("Fill", area->transform());
-    Stretch(fill);
-    auto* fillImage = fill->AddComponent<engine::Image>();
-    fillImage->color = glm::vec4(0.3f, 0.8f, 0.4f, 1.0f);
-    fillImage->raycastTarget = false;
-    auto* bar = o->AddComponent<engine::Slider>();
-    bar->fillRect = fill->rectTransform();
-    bar->interactable = false;  // shows the level, takes no drags
+    engine::Slider* bar = Bar("slider_lv", parent, kCentre, glm::vec2(0.0f, 140.0f), glm::vec2(800.0f, 40.0f),
+                              glm::vec4(0.3f, 0.8f, 0.4f, 1.0f));
     bar->SetWholeNumbers(true);
     bar->SetMaxValue(kBarMax);
     return bar;
@@ -42,10 +32,9 @@ GameObject* BuildPanel(const std::array<std::shared_ptr<engine::Sprite>, 2>& en,
                        const std::array<std::shared_ptr<engine::Sprite>, 2>& dn) {
     GameObject* root = PanelRoot("CeilPanel", "CeilPanel");
     auto* panel = root->AddComponent<CeilPanel>();
-    panel->txt_title = Label("txt_title", root, kTop, glm::vec2(0.0f, -180.0f), glm::vec2(700.0f, 100.0f), 60);
-    panel->txt_insCeil = Label("txt_insCeil", root, kTop, glm::vec2(0.0f, -320.0f), glm::vec2(980.0f, 160.0f), 30);
-    BoundButton("btn_close", root, glm::vec2(1.0f, 1.0f), glm::vec2(-90.0f, -120.0f), glm::vec2(120.0f, 120.0f), panel,
-                &CeilPanel::OnCloseButtonClicked);
+    panel->txt_title = Heading("txt_title", root, -180.0f, glm::vec2(700.0f, 100.0f), 60);
+    panel->txt_insCeil = Heading("txt_insCeil", root, -320.0f, glm::vec2(980.0f, 160.0f), 30);
+    CloseButton(root, panel, &CeilPanel::OnCloseButtonClicked);
 
     // The level, the occupancy and the upgrade under "Ceil", where the tutorial finds "btn_sj".
     GameObject* ceil = Widget("Ceil", root, kCentre, glm::vec2(0.0f, 0.0f), glm::vec2(1000.0f, 900.0f));

@@ -93,14 +93,13 @@ GameObject* BuildRow(const RowArt& art) {
 GameObject* BuildPanel() {
     GameObject* root = PanelRoot("GatePanel", "GatePanel");
     auto* panel = root->AddComponent<GatePanel>();
-    panel->txt_title = Label("txt_title", root, kTop, glm::vec2(0.0f, -180.0f), glm::vec2(700.0f, 100.0f), 60);
-    panel->txt_ins = Label("txt_ins", root, kTop, glm::vec2(0.0f, -290.0f), glm::vec2(980.0f, 110.0f), 30);
+    panel->txt_title = Heading("txt_title", root, -180.0f, glm::vec2(700.0f, 100.0f), 60);
+    panel->txt_ins = Heading("txt_ins", root, -290.0f, glm::vec2(980.0f, 110.0f), 30);
     panel->txt_fee = Label("txt_fee", root, kTop, glm::vec2(-260.0f, -390.0f), glm::vec2(440.0f, 50.0f), 30);
     panel->txt_ruyufei = Label("txt_ruyufei", root, kTop, glm::vec2(-260.0f, -450.0f), glm::vec2(440.0f, 60.0f), 40);
     panel->txt_prisoner = Label("txt_prisoner", root, kTop, glm::vec2(260.0f, -390.0f), glm::vec2(440.0f, 50.0f), 30);
     panel->txt_qfsudu = Label("txt_qfsudu", root, kTop, glm::vec2(260.0f, -450.0f), glm::vec2(440.0f, 60.0f), 40);
-    BoundButton("btn_close", root, glm::vec2(1.0f, 1.0f), glm::vec2(-90.0f, -120.0f), glm::vec2(120.0f, 120.0f), panel,
-                &GatePanel::OnCloseButtonClicked);
+    CloseButton(root, panel, &GatePanel::OnCloseButtonClicked);
     panel->scorllContent = RowColumn(root, 520.0f, 40.0f, kRowHeight, GatePanel::maxGateNum);
     panel->GateItemGrid = kGateItemGridPath;
     return root;

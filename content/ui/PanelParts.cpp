@@ -1,10 +1,10 @@
 #include "content/ui/PanelParts.h"
 
 #include "engine/fx/Animation.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 namespace content::panels {
 
@@ -44,14 +44,7 @@ engine::Text* ButtonLabel(engine::Button* button, const std::string& name, int f
 }
 
 namespace {
-engine::ParticleSystem* Burst(GameObject* o) {
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = 0.5f;
-    return ps;
-}
+constexpr float kBurstLifetime = 0.5f;
 }  // namespace
 
 GameObject* PressFlash(GameObject* button, const std::string& glowName) {
@@ -59,7 +52,7 @@ GameObject* PressFlash(GameObject* button, const std::string& glowName) {
     Stretch(fx);
     GameObject* glow = GameObject::CreateUI(glowName, fx->transform());
     Stretch(glow);
-    Burst(glow);
+    AddBurst(glow, kBurstLifetime);
     auto* clip = button->AddComponent<engine::Animation>();
     clip->playAutomatically = false;
     clip->AddClip(engine::AnimationClip{"press", 0.3f});
@@ -68,8 +61,29 @@ GameObject* PressFlash(GameObject* button, const std::string& glowName) {
 
 GameObject* Effect(const std::string& name, GameObject* parent, glm::vec2 offset) {
     GameObject* o = Widget(name, parent, kCentre, offset, glm::vec2(100.0f));
-    Burst(o);
+    AddBurst(o, kBurstLifetime);
     return o;
+}
+
+engine::Text* Heading(const std::string& name, GameObject* panel, float y, glm::vec2 size, int fontSize) {
+    return Label(name, panel, kTop, glm::vec2(0.0f, y), size, fontSize);
+}
+
+engine::Slider* Bar(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                    glm::vec4 fillColor) {
+    GameObject* o = Widget(name, parent, anchor, offset, size);
+    o->AddComponent<engine::Image>()->color = glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
+    GameObject* area = GameObject::CreateUI("Fill Area", o->transform());
+    Stretch(area);
+    GameObject* fill = GameObject::CreateUI("Fill", area->transform());
+    Stretch(fill);
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->color = fillColor;
+    fillImage->raycastTarget = false;
+    auto* bar = o->AddComponent<engine::Slider>();
+    bar->fillRect = fill->rectTransform();
+    bar->interactable = false;  // shows a value, takes no drags
+    return bar;
 }
 
 engine::Transform* RowColumn(GameObject* panel, float top, float bottom, float rowHeight, int rows, float spacing) {

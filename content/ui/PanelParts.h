@@ -13,6 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
+namespace engine {
+class Slider;
+}
+
 namespace content::panels {
 
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
@@ -60,6 +64,20 @@ engine::GameObject* PressFlash(engine::GameObject* button, const std::string& gl
 
 // A particle effect of its own, played by the panel.
 engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, glm::vec2 offset = glm::vec2(0.0f));
+
+// A label centred across the panel, `y` below its top edge (negative).
+engine::Text* Heading(const std::string& name, engine::GameObject* panel, float y, glm::vec2 size, int fontSize);
+
+// The panel's close button "btn_close" in its top right corner, bound to `method`.
+template <class C>
+engine::Button* CloseButton(engine::GameObject* panel, C* target, void (C::*method)(), float y = -120.0f) {
+    return BoundButton("btn_close", panel, glm::vec2(1.0f, 1.0f), glm::vec2(-90.0f, y), glm::vec2(120.0f, 120.0f), target,
+                       method);
+}
+
+// A bar that shows a value (range 0 to 1 until set) in `fillColor`; it takes no drags.
+engine::Slider* Bar(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
+                    glm::vec2 size, glm::vec4 fillColor);
 
 // A vertical list below `top` (distance from the panel's top) down to `bottom`, rows `spacing`
 // apart; returns the rows' parent ("content" under "scroll"). Rows scrolled out of view take

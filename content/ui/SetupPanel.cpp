@@ -92,8 +92,8 @@ engine::Dropdown* LanguageChoice(GameObject* parent, SetupPanel* panel, const Ar
 GameObject* BuildPanel(const Art& art) {
     GameObject* root = PanelRoot("Setup");
     auto* panel = root->AddComponent<SetupPanel>();
-    panel->txt_settings = Label("txt_settings", root, kTop, glm::vec2(0.0f, -400.0f), glm::vec2(700.0f, 100.0f), 60);
-    panel->txt_AudioCtrl = Label("txt_AudioCtrl", root, kTop, glm::vec2(0.0f, -540.0f), glm::vec2(700.0f, 70.0f), 40);
+    panel->txt_settings = Heading("txt_settings", root, -400.0f, glm::vec2(700.0f, 100.0f), 60);
+    panel->txt_AudioCtrl = Heading("txt_AudioCtrl", root, -540.0f, glm::vec2(700.0f, 70.0f), 40);
     panel->txt_Music = Label("txt_Music", root, kTop, glm::vec2(-200.0f, -680.0f), glm::vec2(400.0f, 70.0f), 40);
     Switch("btn_yinyue", root, glm::vec2(200.0f, -680.0f), panel, &SetupPanel::OnYinyueButtonClicked, art, panel->yinxue_on,
            panel->yinxue_off, "yinxue_on", "yinxue_off");
@@ -102,8 +102,7 @@ GameObject* BuildPanel(const Art& art) {
            panel->yinxiao_on, panel->yinxiao_off, "yinxiao_on", "yinxiao_off");
     panel->txt_language = Label("txt_language", root, kTop, glm::vec2(-200.0f, -980.0f), glm::vec2(400.0f, 70.0f), 40);
     panel->dropDown = LanguageChoice(root, panel, art);
-    BoundButton("btn_close", root, glm::vec2(1.0f, 1.0f), glm::vec2(-90.0f, -320.0f), glm::vec2(120.0f, 120.0f), panel,
-                &SetupPanel::OnCloseButtonClicked);
+    CloseButton(root, panel, &SetupPanel::OnCloseButtonClicked, -320.0f);
     return root;
 }
 }  // namespace

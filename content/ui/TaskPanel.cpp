@@ -28,23 +28,6 @@ struct RowArt {
     std::array<std::shared_ptr<engine::Sprite>, 2> claimEn, claimDn;
 };
 
-// The progress bar: range 0 to 1 until the row sets its own.
-engine::Slider* ProgressBar(GameObject* row) {
-    GameObject* o = Widget("slider", row, kLeft, glm::vec2(420.0f, -60.0f), glm::vec2(500.0f, 36.0f));
-    o->AddComponent<engine::Image>()->color = glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
-    GameObject* area = GameObject::CreateUI("Fill Area", o->transform());
-    Stretch(area);
-    GameObject* fill = GameObject::CreateUI("Fill", area->transform());
-    Stretch(fill);
-    auto* fillImage = fill->AddComponent<engine::Image>();
-    fillImage->color = glm::vec4(0.9f, 0.7f, 0.2f, 1.0f);
-    fillImage->raycastTarget = false;
-    auto* bar = o->AddComponent<engine::Slider>();
-    bar->fillRect = fill->rectTransform();
-    bar->interactable = false;
-    return bar;
-}
-
 GameObject* BuildRow(const RowArt& art) {
     GameObject* row = GameObject::CreateUI("TaskItemGrid");
     row->rectTransform()->sizeDelta = glm::vec2(1000.0f, kRowHeight);
@@ -61,7 +44,8 @@ GameObject* BuildRow(const RowArt& art) {
     grid->icon = Picture("icon", row, kLeft, glm::vec2(90.0f, 40.0f), glm::vec2(120.0f, 120.0f), false);
     grid->txt_title = Label("txt_title", row, kLeft, glm::vec2(420.0f, 90.0f), glm::vec2(500.0f, 60.0f), 38);
     grid->txt_description = Label("txt_description", row, kLeft, glm::vec2(420.0f, 20.0f), glm::vec2(500.0f, 80.0f), 26);
-    grid->slider = ProgressBar(row);
+    // Range 0 to 1 until the row sets its own.
+    grid->slider = Bar("slider", row, kLeft, glm::vec2(420.0f, -60.0f), glm::vec2(500.0f, 36.0f), glm::vec4(0.9f, 0.7f, 0.2f, 1.0f));
     grid->txt_curNum = Label("txt_curNum", row, kLeft, glm::vec2(420.0f, -110.0f), glm::vec2(300.0f, 44.0f), 28);
     grid->txt_reward = Label("txt_reward", row, kRight, glm::vec2(-260.0f, 90.0f), glm::vec2(200.0f, 50.0f), 28);
     grid->txt_award = Label("txt_award", row, kRight, glm::vec2(-100.0f, 90.0f), glm::vec2(120.0f, 50.0f), 34);
@@ -77,10 +61,9 @@ GameObject* BuildRow(const RowArt& art) {
 GameObject* BuildPanel() {
     GameObject* root = PanelRoot("TaskPanel");
     auto* panel = root->AddComponent<TaskPanel>();
-    panel->txt_title = Label("txt_title", root, kTop, glm::vec2(0.0f, -180.0f), glm::vec2(700.0f, 100.0f), 60);
-    panel->txt_inst = Label("txt_inst", root, kTop, glm::vec2(0.0f, -290.0f), glm::vec2(980.0f, 80.0f), 30);
-    BoundButton("btn_close", root, glm::vec2(1.0f, 1.0f), glm::vec2(-90.0f, -120.0f), glm::vec2(120.0f, 120.0f), panel,
-                &TaskPanel::OnCloseButtonClicked);
+    panel->txt_title = Heading("txt_title", root, -180.0f, glm::vec2(700.0f, 100.0f), 60);
+    panel->txt_inst = Heading("txt_inst", root, -290.0f, glm::vec2(980.0f, 80.0f), 30);
+    CloseButton(root, panel, &TaskPanel::OnCloseButtonClicked);
     panel->scrollContent = RowColumn(root, 400.0f, 200.0f, kRowHeight, GameDataMgr::MaxTaskCoop);
     panel->TaskItemGrid = kTaskItemGridPath;
     return root;

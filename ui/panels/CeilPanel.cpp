@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "simulation/walkers/PrisonerMgr.h"
 #include "ui/panels/GuideHandOver.h"
+#include "ui/panels/LabelText.h"
 #include "ui/panels/ListenerSwitch.h"
 #include "ui/panels/PanelFx.h"
 #include "ui/panels/Purchase.h"
@@ -34,11 +35,11 @@ void CeilPanel::Awake() {
 void CeilPanel::OnDestroy() { Listeners(ListenerSwitch{false}); }
 
 void CeilPanel::Start() {
-    if (txt_title) txt_title->text = InDisplayLanguage(strTitles);
-    if (txt_insCeil) txt_insCeil->text = InDisplayLanguage(strInsCeil);
-    if (txt_upgrade) txt_upgrade->text = InDisplayLanguage(strUpgradeTips);
-    if (txt_upgradeIns) txt_upgradeIns->text = InDisplayLanguage(strInsUpgrade);
-    if (txt_accom) txt_accom->text = InDisplayLanguage(strAccom);
+    ShowText(txt_title, strTitles);
+    ShowText(txt_insCeil, strInsCeil);
+    ShowText(txt_upgrade, strUpgradeTips);
+    ShowText(txt_upgradeIns, strInsUpgrade);
+    ShowText(txt_accom, strAccom);
     HandOverGuideStep("GuidePanel7", "63jv8b", "Guide/GuidePanel8");
     Refresh();
 }

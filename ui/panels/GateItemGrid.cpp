@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "simulation/stations/GateMgr.h"
+#include "ui/panels/LabelText.h"
 #include "ui/panels/ListenerSwitch.h"
 #include "ui/panels/PanelFx.h"
 #include "ui/panels/Purchase.h"
@@ -29,10 +30,10 @@ void GateItemGrid::Awake() { Listeners(ListenerSwitch{true}); }
 void GateItemGrid::OnDestroy() { Listeners(ListenerSwitch{false}); }
 
 void GateItemGrid::Start() {
-    if (txt_sj_tip) txt_sj_tip->text = InDisplayLanguage(strSjTips);
-    if (txt_sj_ins) txt_sj_ins->text = InDisplayLanguage(strSjIns);
-    if (txt_jz_tip) txt_jz_tip->text = InDisplayLanguage(strJzTips);
-    if (txt_queue) txt_queue->text = InDisplayLanguage(strQueue);
+    ShowText(txt_sj_tip, strSjTips);
+    ShowText(txt_sj_ins, strSjIns);
+    ShowText(txt_jz_tip, strJzTips);
+    ShowText(txt_queue, strQueue);
 }
 
 void GateItemGrid::InitGateItemGrid(int no) {

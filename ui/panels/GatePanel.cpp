@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/GateItemGrid.h"
 #include "ui/panels/GuideHandOver.h"
+#include "ui/panels/LabelText.h"
 #include "ui/panels/ListenerSwitch.h"
 
 template <class Op>
@@ -22,10 +23,10 @@ void GatePanel::Awake() { Listeners(ListenerSwitch{true}); }
 void GatePanel::OnDestroy() { Listeners(ListenerSwitch{false}); }
 
 void GatePanel::Start() {
-    if (txt_title) txt_title->text = InDisplayLanguage(strTitles);
-    if (txt_ins) txt_ins->text = InDisplayLanguage(strIns);
-    if (txt_fee) txt_fee->text = InDisplayLanguage(strFee);
-    if (txt_prisoner) txt_prisoner->text = InDisplayLanguage(strPrison);
+    ShowText(txt_title, strTitles);
+    ShowText(txt_ins, strIns);
+    ShowText(txt_fee, strFee);
+    ShowText(txt_prisoner, strPrison);
 
     HandOverGuideStep("GuidePanel5", "rq6m4y", "Guide/GuidePanel6");
 

@@ -4,13 +4,13 @@
 
 #include "core/AudioMgr.h"
 #include "core/EventCenter.h"
-#include "core/LanguageText.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/LabelText.h"
 
 void SetupPanel::Awake() { Instance = this; }
 
@@ -34,11 +34,11 @@ void SetupPanel::ShowSwitches() {
 }
 
 void SetupPanel::ShowCaptions() {
-    if (txt_settings) txt_settings->text = InDisplayLanguage(settings);
-    if (txt_AudioCtrl) txt_AudioCtrl->text = InDisplayLanguage(AudioCtrl);
-    if (txt_Music) txt_Music->text = InDisplayLanguage(Music);
-    if (txt_Sound) txt_Sound->text = InDisplayLanguage(Sound);
-    if (txt_language) txt_language->text = InDisplayLanguage(language);
+    ShowText(txt_settings, settings);
+    ShowText(txt_AudioCtrl, AudioCtrl);
+    ShowText(txt_Music, Music);
+    ShowText(txt_Sound, Sound);
+    ShowText(txt_language, language);
 }
 
 void SetupPanel::OnYinyueButtonClicked() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/LabelText.h"
 #include "ui/panels/PanelFx.h"
 #include "ui/panels/TaskPanel.h"
 
@@ -36,7 +37,7 @@ void TaskItemGrid::OnDestroy() {
 }
 
 void TaskItemGrid::Start() {
-    if (txt_reward) txt_reward->text = InDisplayLanguage(strRewards);
+    ShowText(txt_reward, strRewards);
 }
 
 void TaskItemGrid::InitTaskItemGrid(int taskID, TaskPanel* owner) {

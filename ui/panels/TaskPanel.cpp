@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/AudioMgr.h"
-#include "core/LanguageText.h"
 #include "core/UIManager.h"
 #include "economy/TaskConfig.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/LabelText.h"
 #include "ui/panels/TaskItemGrid.h"
 
 namespace {
@@ -33,8 +33,8 @@ bool KindOnDisplay(const TaskPanel::Slots& slots, int cursor, int kind) {
 }  // namespace
 
 void TaskPanel::Start() {
-    if (txt_title) txt_title->text = InDisplayLanguage(Titles);
-    if (txt_inst) txt_inst->text = InDisplayLanguage(insts);
+    ShowText(txt_title, Titles);
+    ShowText(txt_inst, insts);
     if (!GameDataMgr::Instance) return;
     DealTaskComplate();
     InitScrollContent();
