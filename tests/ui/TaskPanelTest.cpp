@@ -90,6 +90,17 @@ TEST_F(TaskPanelTest, ANewGameShowsItsFirstThreeTasksWithTheirProgress) {
     EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
 }
 
+TEST_F(TaskPanelTest, TheChineseTextsComeFromTheLanguageAtOpening) {
+    ui().language = CHINESE;
+    Open();
+    EXPECT_EQ(TextIn("TaskPanel", "txt_title"), "任务");
+    EXPECT_EQ(TextIn("TaskPanel", "txt_inst"), "完成任务后，记得来领取钻石哦~");
+    engine::GameObject* first = RowOf(0);
+    EXPECT_EQ(UiDriver::TextOf(At(first, "txt_reward")), "奖励：");
+    EXPECT_EQ(UiDriver::TextOf(At(first, "txt_title")), "改善生产线");
+    EXPECT_EQ(UiDriver::TextOf(At(first, "txt_description")), ProductLineConfig::GetProductLineName(0, 1) + "等级提升到25");
+}
+
 // Each case shows one task in the first slot after setting what it measures.
 TEST_F(TaskPanelTest, EachKindShowsItsProgressAndBar) {
     struct Case {

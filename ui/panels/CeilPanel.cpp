@@ -69,8 +69,14 @@ void CeilPanel::RefreshButton() {
         return;
     }
     costLv = JailCellConfig::upgradeCost()[static_cast<size_t>(level)];
-    if (txt_costLv) txt_costLv->text = purchase::PriceText(costLv, true);
-    purchase::ShowButton(go_btnsj.get(), purchase::Affords(costLv), sprs_btn_en, sprs_btn_dn);
+    price_ = BigFromDouble(costLv);
+    if (txt_costLv) txt_costLv->text = purchase::PriceText(price_, true);
+    ShowButtonState(GameDataMgr::Instance->GetPlayerDollars());
+}
+
+void CeilPanel::ShowButtonState(const BigInteger& wallet) {
+    if (GameDataMgr::Instance && GameDataMgr::Instance->GetLvOfCeil() >= TopLevel) return;
+    purchase::ShowButton(go_btnsj.get(), wallet >= price_, sprs_btn_en, sprs_btn_dn);
 }
 
 // A plain button: reached only while the wallet covers the price, so the price is not compared
@@ -80,7 +86,7 @@ void CeilPanel::OnLvUpgradeButtonClicked() {
     if (!game || game->GetLvOfCeil() >= TopLevel) return;
     AudioMgr::getInstance()->PlaySound("addEquip");
     panel_fx::Flash(go_lv_sj_circle_light.get());
-    purchase::Pay(costLv);
+    purchase::Pay(price_);
     game->JailCeilUpgrade();
     Refresh();
     // The glow sits where the bar now ends.
@@ -101,7 +107,8 @@ void CeilPanel::ShowTip() {
     if (Tip) Tip->SetActive(true);
 }
 
-void CeilPanel::OnPlayerDollarsChange(const BigInteger& /*dollars*/) { RefreshButton(); }
+// The wallet changes often: only the button's state follows it.
+void CeilPanel::OnPlayerDollarsChange(const BigInteger& dollars) { ShowButtonState(dollars); }
 void CeilPanel::OnCellPrisonerCountChange(int /*count: the manager's own count is read*/) { ShowOccupancy(); }
 void CeilPanel::OnPrisonerLineUpThanCount() { ShowTip(); }
 void CeilPanel::OnPrisonerLineUpNotThanCount() {

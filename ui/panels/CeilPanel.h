@@ -64,4 +64,7 @@ private:
     void Refresh();
     void RefreshButton();
     void ShowOccupancy();
+    void ShowButtonState(const BigInteger& wallet);
+
+    BigInteger price_ = 0;  // `costLv` with its fraction dropped: what is compared and paid
 };

@@ -77,20 +77,25 @@ void GateItemGrid::RefreshUpgradeButton() {
         return;
     }
     cost = GateRow(gateNo).upgradeGateCost[static_cast<size_t>(gateLv)];
-    if (txt_sj_cost) txt_sj_cost->text = purchase::PriceText(cost, true);
-    purchase::ShowButton(go_BtnSJ.get(), purchase::Affords(cost), sprs_btn_en, sprs_btn_dn);
+    price_ = BigFromDouble(cost);
+    if (txt_sj_cost) txt_sj_cost->text = purchase::PriceText(price_, true);
+    if (GameDataMgr::Instance) ShowButtonState(GameDataMgr::Instance->GetPlayerDollars());
 }
 
 void GateItemGrid::RefreshBuildButton() {
     cost = GateRow(gateNo).buildCost;
-    if (txt_jz_cost) txt_jz_cost->text = purchase::PriceText(cost, false);
-    purchase::ShowButton(go_jz_Btn.get(), purchase::Affords(cost), sprs_btn_jz_en, sprs_btn_jz_dn);
+    price_ = BigFromDouble(cost);
+    if (txt_jz_cost) txt_jz_cost->text = purchase::PriceText(price_, false);
+    if (GameDataMgr::Instance) ShowButtonState(GameDataMgr::Instance->GetPlayerDollars());
 }
 
-void GateItemGrid::OnPlayerDollarsChange(const BigInteger& /*dollars*/) {
-    if (bBuild) RefreshUpgradeButton();
-    else RefreshBuildButton();
+void GateItemGrid::ShowButtonState(const BigInteger& wallet) {
+    if (!bBuild) purchase::ShowButton(go_jz_Btn.get(), wallet >= price_, sprs_btn_jz_en, sprs_btn_jz_dn);
+    else if (gateLv < maxGateLv) purchase::ShowButton(go_BtnSJ.get(), wallet >= price_, sprs_btn_en, sprs_btn_dn);
 }
+
+// The wallet changes often: only the button's state follows it.
+void GateItemGrid::OnPlayerDollarsChange(const BigInteger& dollars) { ShowButtonState(dollars); }
 
 void GateItemGrid::OnGateWaitPrisonerCountChange(int gateNum, int count) {
     if (gateNum == gateNo && txt_paiduirenshu) txt_paiduirenshu->text = std::to_string(count);
@@ -102,7 +107,7 @@ void GateItemGrid::OnUpgradeLvButtonClicked() {
     if (!bBuild || gateLv >= maxGateLv || !GameDataMgr::Instance) return;
     AudioMgr::getInstance()->PlaySound("btnClicked");
     panel_fx::Flash(go_lv_sj_circle_light.get());
-    const double price = cost;  // of the level bought now
+    const BigInteger price = price_;  // of the level bought now
     gateLv += 1;
     GameDataMgr::Instance->UpgradeGateLv(gateNo, gateLv);
     purchase::Pay(price);
@@ -124,11 +129,11 @@ void GateItemGrid::BuildANewGate() {
     frozen = false;
     GameDataMgr* game = GameDataMgr::Instance;
     if (!game || gateNo != game->GetNumOfGates()) return;
-    if (!purchase::Affords(cost)) {
+    if (!purchase::Affords(price_)) {
         RefreshBuildButton();
         return;
     }
-    purchase::Pay(cost);
+    purchase::Pay(price_);
     game->BuildANewGate();
     InitGateItemGrid(gateNo);
 }

@@ -75,5 +75,9 @@ private:
     void ShowBuiltRow();
     void RefreshUpgradeButton();
     void RefreshBuildButton();
+    // The button of the row's state, against `wallet`; the price stays as it was set.
+    void ShowButtonState(const BigInteger& wallet);
     void BuildANewGate();
+
+    BigInteger price_ = 0;  // `cost` with its fraction dropped: what is compared and paid
 };

@@ -8,12 +8,12 @@
 
 namespace purchase {
 
-bool Affords(double price) {
-    return GameDataMgr::Instance && GameDataMgr::Instance->GetPlayerDollars() >= BigFromDouble(price);
+bool Affords(const BigInteger& price) {
+    return GameDataMgr::Instance && GameDataMgr::Instance->GetPlayerDollars() >= price;
 }
 
-void Pay(double price) {
-    if (GameDataMgr::Instance) GameDataMgr::Instance->AddPlayerDollars(-BigFromDouble(price));
+void Pay(const BigInteger& price) {
+    if (GameDataMgr::Instance) GameDataMgr::Instance->AddPlayerDollars(-price);
 }
 
 void ShowButton(engine::GameObject* button, bool enabled, const Faces& enabledFaces, const Faces& disabledFaces) {
@@ -23,6 +23,6 @@ void ShowButton(engine::GameObject* button, bool enabled, const Faces& enabledFa
         face->sprite = InDisplayLanguage(enabled ? enabledFaces : disabledFaces);
 }
 
-std::string PriceText(double price, bool truncated) { return BigData::FormatBigInteger(BigFromDouble(price), truncated); }
+std::string PriceText(const BigInteger& price, bool truncated) { return BigData::FormatBigInteger(price, truncated); }
 
 }  // namespace purchase

@@ -4,6 +4,7 @@
 // when the wallet holds that much.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/BigInteger.h"
 #include "engine/GameObject.h"
@@ -13,12 +14,12 @@ namespace purchase {
 
 using Faces = std::array<std::shared_ptr<engine::Sprite>, 2>;  // English, simplified Chinese
 
-bool Affords(double price);
-// Takes the price's whole part from the wallet.
-void Pay(double price);
+// `price` is the table's price with its fraction dropped (BigFromDouble).
+bool Affords(const BigInteger& price);
+void Pay(const BigInteger& price);
 // Sets the button on `button` (and its picture) to whether it may be pressed.
 void ShowButton(engine::GameObject* button, bool enabled, const Faces& enabledFaces, const Faces& disabledFaces);
 // Money text of a price.
-std::string PriceText(double price, bool truncated);
+std::string PriceText(const BigInteger& price, bool truncated);
 
 }  // namespace purchase
