@@ -39,6 +39,7 @@ void RegisterSounds() {
         {"Music/promtRegion", "promtRegion", 1.2f},
         {"Music/alarm", "alarm", 1.5f},
         {"Music/buildAreaClick", "buildAreaClick", 0.3f},
+        {"Music/diamondFetch", "diamondFetch", 1.0f},
     };
     for (const Clip& c : clips) engine::Resources::RegisterAsset(c.path, std::make_shared<engine::AudioClip>(c.name, c.seconds));
 }

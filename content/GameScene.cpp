@@ -6,6 +6,7 @@
 #include "content/prison/Prison.h"
 #include "content/ui/LinePanels.h"
 #include "content/ui/PrisonUi.h"
+#include "content/ui/ManagementPanels.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -64,6 +65,7 @@ void RegisterGameScene() {
     content::prison::RegisterPrisonTemplates();
     RegisterLinePanelTemplates();
     RegisterPrisonUiTemplates();
+    RegisterManagementPanelTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.

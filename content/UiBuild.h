@@ -1,14 +1,34 @@
 #pragma once
 // Small builders shared by the scene and template builders: widget rectangles and labels.
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace content {
+
+// The picture at `path`; a placeholder of the given size is registered there first when there
+// is none, so real art registered under the same path wins.
+inline std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float width = 160.0f, float height = 160.0f) {
+    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
+    return engine::Sprite::Register(path, width, height);
+}
+
+// A one-off particle burst on `o` (half a second of emission), played by whoever owns it.
+inline engine::ParticleSystem* AddBurst(engine::GameObject* o, float particleLifetime) {
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.5f;
+    ps->startLifetime = particleLifetime;
+    return ps;
+}
 
 // Fills the parent's rectangle.
 inline void Stretch(engine::GameObject* o) {
@@ -58,13 +78,7 @@ inline engine::Text* Label(const std::string& name, engine::GameObject* parent, 
 
 // A one-shot particle burst under `parent` that plays only when asked.
 inline engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* o = engine::GameObject::CreateUI(name, parent);
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = 1.0f;
-    return ps;
+    return AddBurst(engine::GameObject::CreateUI(name, parent), 1.0f);
 }
 
 }  // namespace content

@@ -21,6 +21,16 @@ const auto& ByLanguage(const Table& t, int language) {
     return t[LanguageIndex(language, std::size(t))];
 }
 
+// The display language of the game scene's interface (UIManager::language); English while
+// there is no interface.
+int DisplayLanguage();
+
+// The entry of `t` in the display language.
+template <class Table>
+const auto& InDisplayLanguage(const Table& t) {
+    return ByLanguage(t, DisplayLanguage());
+}
+
 // The display language at start-up: the stored "AppLanguage" when there is one (taken as it is;
 // the tables fall back on their own), else simplified Chinese on a Chinese phone, else English.
 // Nothing is written back.

@@ -31,6 +31,8 @@ bool ActivityHintDue() {
 }
 }  // namespace
 
+int DisplayLanguage() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : ENGLISGH; }
+
 // ------------------------------------------------------------------ lifecycle
 
 void UIManager::Awake() {

@@ -30,8 +30,6 @@ constexpr int kTaskCount = TaskConfig::taskCount;
 
 bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
-
 // The heads-up display's task icon, once the display exists.
 void CheckTaskIcon() {
     if (MainPanel::Instance) MainPanel::Instance->CheckTaskIconState();
@@ -263,7 +261,7 @@ double GameDataMgr::GetJailActivityCost(int acid) const {
 
 std::string GameDataMgr::GetJailActivityName(int acid) const {
     const JailActivityConfig* ac = Activity(acid);
-    return ac ? ByLanguage(ac->name, Language()) : std::string();
+    return ac ? ByLanguage(ac->name, DisplayLanguage()) : std::string();
 }
 
 int GameDataMgr::GetJailActivityPromt(int acid) const {
@@ -466,10 +464,10 @@ bool GameDataMgr::IsTaskSatisfied(const JailTask& task) const {
     }
 }
 
-std::string GameDataMgr::GetTaskTitle(int taskType) { return TaskConfig::GetTaskTitle(taskType, Language()); }
+std::string GameDataMgr::GetTaskTitle(int taskType) { return TaskConfig::GetTaskTitle(taskType, DisplayLanguage()); }
 
 std::string GameDataMgr::GetTaskDescription(int taskType, int targetN, int lineNo) {
-    const int lang = Language();
+    const int lang = DisplayLanguage();
     std::string lineName;
     if (taskType >= 1 && taskType <= 3 && lineNo >= 0 && lineNo <= 10)
         lineName = ProductLineConfig::GetProductLineName(lineNo, lang);

@@ -17,12 +17,6 @@
 
 namespace content {
 
-// The sprite at `path`, registered there first when nothing is.
-inline std::shared_ptr<engine::Sprite> SpriteAt(const std::string& path, float width = 160.0f, float height = 160.0f) {
-    if (auto s = engine::Resources::Load<engine::Sprite>(path)) return s;
-    return engine::Sprite::Register(path, width, height);
-}
-
 // One face per display language (English, simplified Chinese): `path` + "_en" / "_cn".
 inline std::array<std::shared_ptr<engine::Sprite>, 2> FacesAt(const std::string& path) {
     return {SpriteAt(path + "_en"), SpriteAt(path + "_cn")};
