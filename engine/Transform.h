@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     glm::vec3 localPosition{0.0f};
@@ -19,6 +21,10 @@ public:
     glm::vec3 localScale{1.0f};
 
     Transform* parent() const { return parent_; }
+    // The RectTransform this is, or null: the UI walks ask this of every node, so it is a flag,
+    // not a cast.
+    RectTransform* asRect();
+    const RectTransform* asRect() const;
     // Keeps the world placement unless worldPositionStays is false.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -126,5 +132,10 @@ private:
     const Transform* lastParent_ = nullptr;
     bool placed_ = false;
 };
+
+inline RectTransform* Transform::asRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }
+inline const RectTransform* Transform::asRect() const {
+    return isRect_ ? static_cast<const RectTransform*>(this) : nullptr;
+}
 
 }  // namespace engine

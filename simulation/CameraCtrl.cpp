@@ -1,5 +1,6 @@
 #include "simulation/CameraCtrl.h"
 
+#include <string>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -80,7 +81,9 @@ bool SamePoint(glm::vec2 a, glm::vec2 b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
+// Read every frame: the key is made once, not per call.
+const std::string kGuideComplete = "UserGuideComplete";
+bool GuideComplete() { return engine::Settings::GetInt(kGuideComplete, 0) == 1; }
 }  // namespace
 
 void CameraCtrl::Awake() {

@@ -17,6 +17,12 @@ public:
     // The shape as the image of the cube -1 .. 1 on every axis; false when there is no shape to
     // see (one flattened to nothing by a zero scale included).
     virtual bool UnitCubeToWorld(glm::mat4& out) const { return false; }
+    // A sphere holding the collider's world shape, found without its matrix (cheap); radius 0
+    // for a shape that has none.
+    virtual void BoundingSphere(glm::vec3& centre, float& radius) const {
+        centre = glm::vec3(0.0f);
+        radius = 0.0f;
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,6 +37,7 @@ public:
     glm::vec3 size{1.0f};
 
     bool UnitCubeToWorld(glm::mat4& out) const override;
+    void BoundingSphere(glm::vec3& centre, float& radius) const override;
 };
 
 }  // namespace engine

@@ -112,8 +112,19 @@ void PhysicsWorld::CheckTriggers() {
     glm::mat4 trigBox, otherBox;
     for (Collider* t : seen_) {
         if (!t->isTrigger || !t->UnitCubeToWorld(trigBox)) continue;
+        glm::vec3 trigCentre;
+        float trigRadius;
+        t->BoundingSphere(trigCentre, trigRadius);
         for (Collider* o : seen_) {
-            if (o->gameObject() == t->gameObject() || !o->UnitCubeToWorld(otherBox)) continue;
+            if (o->gameObject() == t->gameObject()) continue;
+            // Most colliders stand far from any trigger: their spheres settle it without a matrix.
+            glm::vec3 centre;
+            float radius;
+            o->BoundingSphere(centre, radius);
+            const float reach = trigRadius + radius;
+            if (radius > 0.0f && trigRadius > 0.0f && glm::dot(centre - trigCentre, centre - trigCentre) > reach * reach)
+                continue;
+            if (!o->UnitCubeToWorld(otherBox)) continue;
             if (BoxesOverlap(trigBox, otherBox)) found_.push_back({t->GetInstanceID(), o->GetInstanceID(), t, o});
         }
     }

@@ -27,7 +27,7 @@ void Canvas::OnDisable() {
 
 Canvas* Canvas::NearestAt(Transform* t) {
     for (; t; t = t->parent()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
+        auto* r = t->asRect();
         if (!r) continue;
         Canvas* c = r->canvasHere();
         if (c && c->enabled()) return c;

@@ -21,7 +21,7 @@ void GraphicRaycaster::Walk(Transform* t, Canvas* owner, Canvas* target, Canvas*
                             int& depth, std::vector<RaycastResult>& results) {
     GameObject* o = t->gameObject();
     if (!o->activeInHierarchy() || o->destroyed()) return;
-    if (auto* r = dynamic_cast<RectTransform*>(t)) {
+    if (auto* r = t->asRect()) {
         if (Canvas* c = r->canvasHere()) {
             if (!c->enabled()) return;  // a switched-off canvas draws nothing
             if (c != sortRoot && c->overrideSorting) return;  // drawn in its own order

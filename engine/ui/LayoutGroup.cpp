@@ -20,7 +20,7 @@ const std::vector<RectTransform*>& LayoutGroup::rectChildren() {
     for (Transform* c : t->children()) {
         GameObject* o = c->gameObject();
         if (!o->activeInHierarchy() || o->destroyed()) continue;
-        auto* r = dynamic_cast<RectTransform*>(c);
+        auto* r = c->asRect();
         if (!r) continue;
         auto* le = o->GetComponent<LayoutElement>();
         if (le && le->enabled() && le->ignoreLayout) continue;

@@ -74,7 +74,7 @@ void UiSystem::LateStep() {
 
 void UiSystem::SyncTree(Transform* t, bool hasParentRect, float pw, float ph, float px, float py) {
     if (!t->gameObject()->activeInHierarchy()) return;
-    if (auto* r = dynamic_cast<RectTransform*>(t)) {
+    if (auto* r = t->asRect()) {
         r->SyncSelf(hasParentRect, glm::vec2(pw, ph), glm::vec2(px, py));
         for (Transform* c : t->children()) SyncTree(c, true, r->size_.x, r->size_.y, r->pivot.x, r->pivot.y);
     } else {

@@ -82,9 +82,14 @@ void Prisoner::Update() {
 }
 
 void Prisoner::FaceTowards(const glm::vec3& spot) {
+    const glm::vec3 here = transform()->position();
     glm::vec3 level = spot;
-    level.y = transform()->position().y;
-    if (level != transform()->position()) transform()->LookAt(level);
+    level.y = here.y;
+    if (level == here) return;
+    // Walking straight on, the prisoner already faces his way: no turn to compute.
+    const glm::vec3 way = glm::normalize(level - here);
+    if (glm::dot(way, transform()->forward()) > 0.999999f) return;
+    transform()->LookAt(level);
 }
 
 void Prisoner::FaceDirection(const std::string& dir) {

@@ -79,6 +79,8 @@ protected:
     static GameObject* FirstGate() { return GateMgr::Instance->RefreshGates().at(0)->gameObject(); }
 
     size_t NoSuchPanel(const std::string& path) const { return h.LogCount(path + ": no such panel"); }
+    // Check-point panels open.
+    static size_t GateCentres() { return GameObject::FindGameObjectsWithTag("GatePanel").size(); }
 
     glm::vec2 ScreenOf(GameObject* o) const { return SceneDriver::ScreenPoint(o); }
 
@@ -127,19 +129,23 @@ TEST_F(CameraTest, ATapOnEachBuildingRunsItsHandlerWithTheClickSound) {
     GameObject* cell = CellMgr::Instance->RefreshCells().at(0)->gameObject();
     struct Case {
         GameObject* target;
-        const char* panel;
+        const char* panelTag;
     };
     const Case cases[] = {
-        {gate, "UI/GatePanel"},
-        {cell, "UI/CeilPanel"},
-        {OfficeMgr::Instance->gameObject(), "UI/JailCenter"},
+        {gate, "GatePanel"},
+        {cell, "CeilPanel"},
+        {OfficeMgr::Instance->gameObject(), "JailCenter"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.panel);
+        SCOPED_TRACE(c.panelTag);
         const int clicks = Clicks();
         EXPECT_TRUE(ShowAndTap(c.target));
-        EXPECT_EQ(NoSuchPanel(c.panel), 1u);
+        h.Step(5);  // panels load in the background
+        GameObject* panel = GameObject::FindWithTag(c.panelTag);
+        ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Clicks(), clicks + 1);
+        engine::Destroy(panel);
+        h.Step(1);
     }
     EXPECT_EQ(h.LogCount("当前没有触摸在UI上"), 3u);
 }
@@ -224,7 +230,7 @@ TEST_F(CameraTest, NoTapWhenHeldTooLongOverTheInterfaceOrWhileATutorialStepHolds
     Show(gate);
     EXPECT_TRUE(scene.Hold(gate, 0.3));
     h.Step(3);
-    EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 0u);
+    EXPECT_EQ(GateCentres(), 0u);
 
     // A button of the heads-up display over the check point takes the tap.
     GameObject* button = GameObject::CreateUI("HudButton", UIManager::Instance->bot.get());
@@ -239,18 +245,19 @@ TEST_F(CameraTest, NoTapWhenHeldTooLongOverTheInterfaceOrWhileATutorialStepHolds
     scene.Tap(gate);
     h.Step(3);
     EXPECT_EQ(pressed, 1);
-    EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 0u);
+    EXPECT_EQ(GateCentres(), 0u);
     button->SetActive(false);
 
     GameDataMgr::Instance->bInGuideUIStage = true;
     EXPECT_TRUE(scene.Tap(gate));
     h.Step(3);
-    EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 0u);
+    EXPECT_EQ(GateCentres(), 0u);
     EXPECT_EQ(Clicks(), 0);
 
     GameDataMgr::Instance->bInGuideUIStage = false;
     EXPECT_TRUE(scene.Tap(gate));
-    EXPECT_EQ(NoSuchPanel("UI/GatePanel"), 1u);
+    h.Step(5);
+    EXPECT_EQ(GateCentres(), 1u);
 }
 
 // ---------------------------------------------------------------- pan and follow
