@@ -369,3 +369,58 @@ TEST_F(GuideTest, ASkipAfterLineZerosBuildPressLeavesOneLineAndChargesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideTest, TheOverlayTakesEveryTapUntilItsHoleOpensThenDrawsAFrameAroundIt) {
+    PlayTo(5);
+    engine::GameObject* overlay = UiDriver::Find(StepPath(5, "HollowOutMask"));
+    engine::GameObject* hole = UiDriver::Find(StepPath(5, "HollowOutMask/Target"));
+    ASSERT_NE(overlay, nullptr);
+    auto* mask = overlay->GetComponent<HollowOutMask>();
+    h.Step(1);
+    EXPECT_EQ(UiDriver::TopHit(UiDriver::Center(hole)), overlay);
+    h.StepSeconds(3.1);
+    EXPECT_EQ(UiDriver::TopHit(UiDriver::Center(hole)), nullptr);
+
+    // Eight corners, the outer ones of the overlay and the inner ones of the hole, and eight
+    // triangles between them.
+    const engine::UIMesh& mesh = mask->mesh();
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    EXPECT_EQ(mesh.indices.size(), 24u);
+    const engine::Rect outer = overlay->rectTransform()->rect();
+    const engine::Rect screenHole = UiDriver::ScreenRect(hole);
+    const engine::Rect screenOverlay = UiDriver::ScreenRect(overlay);
+    EXPECT_EQ(glm::vec2(mesh.vertices[0].position), glm::vec2(outer.xMin(), outer.yMax()));
+    EXPECT_EQ(glm::vec2(mesh.vertices[2].position), glm::vec2(outer.xMax(), outer.yMin()));
+    // The overlay fills the screen, so its own space is the screen's shifted by its centre.
+    const glm::vec2 shift = screenOverlay.center();
+    EXPECT_EQ(glm::vec2(mesh.vertices[4].position), glm::vec2(screenHole.xMin(), screenHole.yMax()) - shift);
+    EXPECT_EQ(glm::vec2(mesh.vertices[6].position), glm::vec2(screenHole.xMax(), screenHole.yMin()) - shift);
+    EXPECT_EQ(screenHole.size(), glm::vec2(400.0f, 400.0f));
+}
+
+// Without the panel the previous step opened, a step lays no copies; its skip still ends the
+// tutorial.
+TEST_F(GuideTest, WithoutItsPanelAStepLaysNoCopiesAndOnlyItsSkipWorks) {
+    struct Case {
+        int step;
+        const char* action;
+    };
+    const Case cases[] = {{4, "hi_btn_sj"}, {6, "hi_btn_sj"}, {8, "hi_btn_sj"}, {11, "hi_btn_jz"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Analytics::Clear();
+        UIManager::Instance->ShowPanelSync("Guide/GuidePanel" + std::to_string(c.step), E_UI_Layer::System);
+        h.StepSeconds(0.4);
+        EXPECT_FALSE(Shown(StepPath(c.step, c.action)));
+        EXPECT_FALSE(Shown(StepPath(c.step, "hi_btn_close")));
+        EXPECT_TRUE(ui.Click(StepPath(c.step, "Btn_skip")));
+        EXPECT_EQ(UiDriver::Find(StepPath(c.step)), nullptr);
+        EXPECT_EQ(engine::Analytics::Count("2917wq"), 1u);
+        EXPECT_EQ(Built(), std::vector<int>{0});
+    }
+    EXPECT_EQ(h.ErrorCount(), 0u) << h.LogText();
+}
+
+}  // namespace
