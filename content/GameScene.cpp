@@ -4,6 +4,7 @@
 #include "content/SharedWidgets.h"
 #include "content/UiBuild.h"
 #include "content/prison/Prison.h"
+#include "content/ui/Guide.h"
 #include "content/ui/LinePanels.h"
 #include "content/ui/PrisonUi.h"
 #include "content/ui/ManagementPanels.h"
@@ -66,6 +67,7 @@ void RegisterGameScene() {
     RegisterLinePanelTemplates();
     RegisterPrisonUiTemplates();
     RegisterManagementPanelTemplates();
+    RegisterGuideTemplates();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.

@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ TEST(ChangeLangTest, LabelsShowTheirCaptionInTheDisplayLanguageAndFollowChanges)
     Harness h;
     engine::Settings::SetInt("AppLanguage", 1);
     h.LoadScene("Game");
+    h.Step();
+    SkipTutorialAtOnce();  // the welcome step hides the top layer the labels sit on
     h.Step();
     engine::Text* closing = MakeLabel<ChangeLang>("closing");
     engine::Text* cleaning = MakeLabel<ChangeLang1>("cleaning");

@@ -7,6 +7,7 @@
 #include "engine/FileUtil.h"
 #include "engine/SceneManager.h"
 #include "tests/economy/GameDataMgrTestEnv.h"
+#include "tests/support/Tutorial.h"
 
 using gdtest::Broadcasts;
 using gdtest::Interface;
@@ -184,6 +185,8 @@ TEST(GameDataMgrWallet, NeverBelowZeroAndBroadcastsTheTotal) {
 TEST(GameDataMgrPanels, APanelCountsAsOpenWhileTheMiddleOrSystemLayerHasChildren) {
     Harness h;
     h.LoadScene("Game");
+    h.Step();
+    SkipTutorialAtOnce();  // a new player's first tutorial step sits on the system layer
     h.Step();
     GameDataMgr* mgr = GameDataMgr::Instance;
     EXPECT_FALSE(mgr->IsUIPanelExist());  // both layers empty

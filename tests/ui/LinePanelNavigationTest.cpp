@@ -164,12 +164,14 @@ TEST_F(LinePanelTest, MakingLineZerosPanelHandsThePermanentHintOnEvenAsANeighbou
         // Stands in for the hint's first step.
         engine::Ref<engine::GameObject> hint = engine::GameObject::CreateUI("GuidePermanent1", UIManager::Instance->system.get());
         hint->tag = "GuidePermanent1";
-        const size_t asked = h.LogCount("UI/Guide/GuidePermanent2: no such panel");
         Open(c.opened);
         const bool handsOver = Panel(0) != nullptr;
         EXPECT_EQ(!hint, handsOver);
-        EXPECT_EQ(h.LogCount("UI/Guide/GuidePermanent2: no such panel"), asked + (handsOver ? 1 : 0));
+        engine::Transform* next = UIManager::Instance->system->Find("GuidePermanent2");
+        EXPECT_EQ(next != nullptr, handsOver);
         if (hint) engine::Destroy(hint.get());
+        if (next) engine::Destroy(next->gameObject());  // its copy lies over the panel
+        h.Step(1);
         EXPECT_TRUE(Tap(c.opened, kClose));
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
 #include "ui/PLPanelMgr.h"
 
@@ -44,7 +45,7 @@ public:
         h.LoadScene("Game");
         h.Step(1);  // the scene's start steps
         ASSERT_NE(UIManager::Instance, nullptr);
-        UIManager::Instance->SkipNewUserGuide();
+        SkipTutorialAtOnce();
         h.Step(1);
     }
 

@@ -184,6 +184,10 @@ TEST_F(LinePanelTest, ThePermanentHintEndsByClosingEveryLinePanel) {
         EXPECT_TRUE(Panels().plPanelDic.empty());
         // The prison-event hint is tried next.
         EXPECT_TRUE(engine::Settings::HasKey("HasShowGuideActivity"));
+        engine::Transform* activity = UIManager::Instance->system->Find("GuideJailActivity1");
+        ASSERT_NE(activity, nullptr);
+        engine::Destroy(activity->gameObject());  // it would cover the next case's panel
+        h.Step(1);
     }
 
     // A special line's page has no ordinary panel to run the hint on.

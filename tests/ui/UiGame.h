@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
 #include "ui/MainPanel.h"
 #include "ui/centre/JailCenter.h"
@@ -24,7 +25,8 @@ protected:
         h.Step();  // the scene's start steps
         ASSERT_NE(UIManager::Instance, nullptr);
         ASSERT_NE(MainPanel::Instance, nullptr);
-        UIManager::Instance->SkipNewUserGuide();
+        SkipTutorialAtOnce();
+        h.Step();
     }
 
     GameDataMgr& gd() { return *GameDataMgr::Instance; }

@@ -1,0 +1,12 @@
+#include "content/ui/Guide.h"
+
+#include "content/ui/guide/GuideTemplates.h"
+
+void RegisterGuideTemplates() {
+    using namespace content::guide;
+    RegisterTalkSteps();
+    RegisterIconSteps();
+    RegisterActionSteps();
+    RegisterSceneSteps();
+    RegisterHints();
+}

@@ -1,0 +1,42 @@
+#include "ui/guide/GuideCamera.h"
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/fx/Tweens.h"
+
+// The camera controller owns the followed point; until it is part of the build the point has no
+// taker.
+#if __has_include("simulation/CameraCtrl.h")
+#include "simulation/CameraCtrl.h"
+#define WARDEN_HAS_CAMERA_CTRL 1
+#endif
+
+namespace GuideCamera {
+
+void PlaceAt(glm::vec3 position, glm::vec3 angles, float orthographicSize) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Transform* t = camera->transform();
+    t->localPosition = position;
+    t->SetLocalEulerAngles(angles);
+    camera->orthographicSize = orthographicSize;
+}
+
+void MoveTo(glm::vec3 position, float seconds, const engine::Component* owner, std::function<void()> arrived) {
+    engine::Camera* camera = engine::Camera::main();
+    engine::Sequence move = engine::Sequence::Create();
+    if (camera)
+        move.Append(engine::Tweens::Move(camera->transform(), position, seconds).SetEase(engine::Ease::Linear));
+    else
+        move.AppendInterval(seconds);
+    move.AppendCallback(std::move(arrived)).SetLink(owner);
+}
+
+void SetFollowedOffset([[maybe_unused]] glm::vec3 position) {
+#ifdef WARDEN_HAS_CAMERA_CTRL
+    if (CameraCtrl::Instance) CameraCtrl::Instance->CameraOffset = position;
+#endif
+}
+
+}  // namespace GuideCamera
