@@ -9,9 +9,9 @@
 #include "app/CommandLine.h"
 #include "app/StatusLine.h"
 #include "content/Content.h"
-#include "core/UIManager.h"
 #include "engine/Settings.h"
 #include "sdk/desktop/DesktopAdHost.h"
+#include "ui/guide/GuideSkip.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -100,9 +100,8 @@ int main(int argc, char** argv) {
             const bool stillLoading = e.activeScene() == kStartSceneName;
             // Once the game scene's start steps have run, a new player asked to skip does so, as
             // the tutorial's skip button would.
-            if (gameJustOpened && line.skipTutorial && engine::Settings::GetInt("UserGuideComplete", 0) == 0 &&
-                UIManager::Instance)
-                UIManager::Instance->SkipNewUserGuide();
+            if (gameJustOpened && line.skipTutorial && engine::Settings::GetInt("UserGuideComplete", 0) == 0)
+                SkipTutorialAtOnce();
             if ((stillLoading && e.frameCount() % 15 == 0) || gameJustOpened) printStatus();
             gameJustOpened = loading && !stillLoading;
             loading = stillLoading;

@@ -34,6 +34,7 @@
 #include "simulation/walkers/Prisoner.h"
 #include "simulation/walkers/PrisonerMgr.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/SceneDriver.h"
 #include "ui/PLPanelMgr.h"
 
@@ -48,14 +49,36 @@ class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.LoadScene("Game");
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 placedAt = camera->transform()->position();
+        const glm::quat turnedTo = camera->transform()->rotation();
+        const float size = camera->orthographicSize;
         h.Step(2);
         ASSERT_TRUE(CameraCtrl::Instance);
         cam = CameraCtrl::Instance.get();
+        SetTheTutorialsStepAside(placedAt, turnedTo, size);
+    }
+
+    // A new player's first tutorial step covers the screen and moves the camera; these tests
+    // drive the camera itself, so the step is closed (the tutorial stays unfinished) and the
+    // camera put back where the scene placed it.
+    void SetTheTutorialsStepAside(glm::vec3 placedAt, glm::quat turnedTo, float size) {
+        UIManager& ui = *UIManager::Instance;
+        for (engine::Transform* panel : ui.system->children()) engine::Destroy(panel->gameObject());
+        ui.bot->gameObject()->SetActive(true);
+        ui.top->gameObject()->SetActive(true);
+        GameDataMgr::Instance->bInGuideUIStage = false;
+        engine::Camera* camera = engine::Camera::main();
+        camera->transform()->SetPosition(placedAt);
+        camera->transform()->SetRotation(turnedTo);
+        camera->orthographicSize = size;
+        h.Step(1);
     }
 
     // A returning player's view: the camera follows its offset.
     void FinishTutorial() {
-        UIManager::Instance->SkipNewUserGuide();
+        SkipTutorialAtOnce();
         h.Step(1);
     }
 
@@ -79,6 +102,13 @@ protected:
     static GameObject* FirstGate() { return GateMgr::Instance->RefreshGates().at(0)->gameObject(); }
 
     size_t NoSuchPanel(const std::string& path) const { return h.LogCount(path + ": no such panel"); }
+    // Idle-prisoner hints open on the middle layer.
+    static size_t IdleHints() {
+        size_t n = 0;
+        for (engine::Transform* panel : UIManager::Instance->mid->children())
+            if (panel->gameObject()->name.find("GuidePrisonIdle") != std::string::npos && !panel->gameObject()->destroyed()) ++n;
+        return n;
+    }
     // Check-point panels open.
     static size_t GateCentres() { return GameObject::FindGameObjectsWithTag("GatePanel").size(); }
 
@@ -211,16 +241,17 @@ TEST_F(CameraTest, ATapOnAPrisonerOpensTheIdleHintOnlyWhileHisBubbleShows) {
     const int clicks = Clicks();
 
     EXPECT_FALSE(ShowAndTap(p->gameObject())) << "no bubble: the collider is off";
-    EXPECT_EQ(NoSuchPanel("UI/Guide/GuidePrisonIdle"), 0u);
+    EXPECT_EQ(IdleHints(), 0u);
 
     p->ShowEmoticonReal();
     EXPECT_TRUE(ShowAndTap(p->gameObject()));
-    EXPECT_EQ(NoSuchPanel("UI/Guide/GuidePrisonIdle"), 1u);
+    EXPECT_EQ(IdleHints(), 1u);
 
     h.StepSeconds(2.0);  // the bubble has played out
     ASSERT_FALSE(p->isPlayBubble);
+    const size_t hints = IdleHints();  // the first may have been closed meanwhile
     EXPECT_FALSE(ShowAndTap(p->gameObject()));
-    EXPECT_EQ(NoSuchPanel("UI/Guide/GuidePrisonIdle"), 1u);
+    EXPECT_EQ(IdleHints(), hints) << "no second hint";
     EXPECT_EQ(Clicks(), clicks);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "simulation/walkers/CarMgr.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
 
 class PanelGame : public ::testing::Test {
@@ -23,7 +24,10 @@ protected:
         h.LoadScene("Game");
         h.Step();  // the scene's start steps
         ASSERT_NE(UIManager::Instance, nullptr);
-        if (skipTutorial) UIManager::Instance->SkipNewUserGuide();
+        if (skipTutorial) {
+            SkipTutorialAtOnce();
+            h.Step();  // the closed step goes at the end of the frame
+        }
         if (holdCars && CarMgr::Instance) CarMgr::Instance->gameObject()->SetActive(false);
     }
 

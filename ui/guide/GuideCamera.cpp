@@ -5,12 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/fx/Tweens.h"
 
-// The camera controller owns the followed point; until it is part of the build the point has no
-// taker.
-#if __has_include("simulation/CameraCtrl.h")
 #include "simulation/CameraCtrl.h"
-#define WARDEN_HAS_CAMERA_CTRL 1
-#endif
 
 namespace GuideCamera {
 
@@ -33,10 +28,8 @@ void MoveTo(glm::vec3 position, float seconds, const engine::Component* owner, s
     move.AppendCallback(std::move(arrived)).SetLink(owner);
 }
 
-void SetFollowedOffset([[maybe_unused]] glm::vec3 position) {
-#ifdef WARDEN_HAS_CAMERA_CTRL
-    if (CameraCtrl::Instance) CameraCtrl::Instance->CameraOffset = position;
-#endif
+void SetFollowedOffset(glm::vec3 position) {
+    if (CameraCtrl::Instance) CameraCtrl::Instance->CameraOffset(position);
 }
 
 }  // namespace GuideCamera

@@ -1,4 +1,4 @@
-#include "tests/support/Tutorial.h"
+#include "ui/guide/GuideSkip.h"
 
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
