@@ -249,9 +249,10 @@ TEST_F(CameraTest, ATapOnAPrisonerOpensTheIdleHintOnlyWhileHisBubbleShows) {
 
     h.StepSeconds(2.0);  // the bubble has played out
     ASSERT_FALSE(p->isPlayBubble);
-    const size_t hints = IdleHints();  // the first may have been closed meanwhile
+    for (engine::Transform* panel : UIManager::Instance->mid->children()) engine::Destroy(panel->gameObject());
+    h.Step(1);
     EXPECT_FALSE(ShowAndTap(p->gameObject()));
-    EXPECT_EQ(IdleHints(), hints) << "no second hint";
+    EXPECT_EQ(IdleHints(), 0u) << "no hint without the bubble";
     EXPECT_EQ(Clicks(), clicks);
 }
 
