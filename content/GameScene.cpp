@@ -4,6 +4,7 @@
 #include "content/SharedWidgets.h"
 #include "content/UiBuild.h"
 #include "content/prison/Prison.h"
+#include "content/ui/RewardPanels.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -58,6 +59,7 @@ void BuildInterface() {
 void RegisterGameScene() {
     RegisterSharedWidgetTemplates();
     content::prison::RegisterPrisonTemplates();
+    content::ui::RegisterRewardPanels();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.
