@@ -1,5 +1,9 @@
 #include "tests/ui/RewardGame.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "content/Content.h"
 #include "content/UiBuild.h"
 #include "content/ui/PanelBuild.h"
@@ -111,6 +115,14 @@ engine::GameObject* RewardGame::Open(const std::string& name) {
     for (int frames = 0; frames < 20 && !PanelNamed(name); ++frames) h.Step();
     h.Step();  // its start step
     return PanelNamed(name);
+}
+
+std::string RewardGame::OnDisk(const std::string& key) const {
+    std::ifstream in(h.dataDir() + "/settings.json");
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object() || !j.contains(key)) return "";
+    const nlohmann::json& v = j[key]["v"];
+    return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
 int RewardGame::PaidTimes(const BigInteger& amount) const {

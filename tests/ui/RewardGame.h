@@ -63,6 +63,9 @@ protected:
     static BigInteger Wallet() { return GameDataMgr::Instance->GetPlayerDollars(); }
     // The amount the wallet took in one step equal to `amount`, counted.
     int PaidTimes(const BigInteger& amount) const;
+    // The stored setting as the file on disk holds it (what a kill now would leave): its value
+    // as text, or "" when the file does not hold it.
+    std::string OnDisk(const std::string& key) const;
     // Errors logged other than the bridge's for the initialisation question, which the
     // double-revenue and laboratory panels ask at every video press only to log its answer.
     size_t UnexpectedErrors() const { return h.ErrorCount() - h.LogCount("invokeMeta type = 1118485", true); }

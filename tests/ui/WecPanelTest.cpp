@@ -89,6 +89,8 @@ TEST_F(WecPanelTest, WithoutAVideoThePanelStaysAndGrowsWithTheNextReturn) {
 TEST_F(WecPanelTest, AnAmountTheAppQuitOnIsOfferedAtTheNextLaunch) {
     const double offered = ReturnAfterThreeHours();
     ASSERT_NE(Panel(), nullptr);
+    h.StepSeconds(1.5);
+    EXPECT_NE(OnDisk("wecPanelProfit"), "") << "kept where a kill cannot take it";
     h.Focus(false);
     RelaunchAndBoot();
     ASSERT_NE(Panel(), nullptr);
