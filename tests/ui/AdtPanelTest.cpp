@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UIEffect.h"
+#include "economy/TaskConfig.h"
 #include "engine/Analytics.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"
@@ -87,6 +88,10 @@ TEST_F(AdtPanelTest, SixCompletedVideosADayThenTheDiamondPackOnce) {
 // A video closed early, never answered or not there at all: no mark, no time, no task, no tip
 // that double revenue is on; the six stay six completed ones.
 TEST_F(AdtPanelTest, OnlyCompletedVideosCount) {
+    // A "watch a video" task on display, as a player meets it later on.
+    GameData& data = GameDataMgr::Instance->data;
+    data.curTasks[0] = 10;
+    data.adsTargetTimes = TaskConfig::tasks()[10].targetN;
     ASSERT_NE(OpenPanel(), nullptr);
     for (Answer a : {Answer::ClosedEarly, Answer::NoAnswer, Answer::NoVideo}) {
         SCOPED_TRACE(AnswerName(a));
@@ -100,6 +105,7 @@ TEST_F(AdtPanelTest, OnlyCompletedVideosCount) {
         EXPECT_EQ(pl().AdtMutiply, 1);
         EXPECT_EQ(pl().leftAdtTime, 0.0f);
         EXPECT_FALSE(TipShows(kInEffect));
+        EXPECT_EQ(data.adsTimes, 0);
     }
     // Without a video the panel's own tip rises, faded in, and the press still counts as one.
     SetAnswer(Answer::NoVideo);
@@ -120,6 +126,8 @@ TEST_F(AdtPanelTest, OnlyCompletedVideosCount) {
     for (int video = 0; video < AdtPanel::kVideosPerDay; ++video) WatchOne();
     EXPECT_TRUE(Shown(kPack));
     EXPECT_EQ(heard.adsWatched, 6);
+    EXPECT_EQ(data.adsTimes, data.adsTargetTimes);
+    EXPECT_TRUE(GameDataMgr::Instance->CheckTaskFetchState()) << "the task can be claimed";
 }
 
 // The day's count belongs to the local calendar date of the last refresh: the same day of the

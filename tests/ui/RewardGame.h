@@ -57,6 +57,7 @@ protected:
     // "UIRoot/Mid/" + path.
     static std::string Mid(const std::string& path) { return "UIRoot/Mid/" + path; }
     bool Click(const std::string& path) { return ui.Click(path); }
+    bool Click(engine::GameObject* o) { return ui.Click(o); }
     // Waits for the host's answer to a video request (and a frame for its delivery).
     void WaitForAnswer() { h.StepSeconds(host->answerDelaySeconds + 0.2); }
 
