@@ -50,9 +50,7 @@ engine::GameObject* BuildAdsx2Panel() {
 
     Button("btn_close", bg, glm::vec2(420.0f, 640.0f), glm::vec2(100.0f, 100.0f), [panel] { panel->OnCloseButtonClicked(); });
 
-    engine::Text* tip = AdsTip(bg, glm::vec2(0.0f, -520.0f));
-    panel->adsTip = tip->transform()->parent();
-    panel->txt_adsTip = tip;
+    AddAdsTip(panel, bg, glm::vec2(0.0f, -520.0f));
     return root;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/AdsTipPanel.h"
 
 namespace content::ui {
 
@@ -86,13 +87,14 @@ inline engine::Slider* Slider(const std::string& name, engine::GameObject* paren
     return slider;
 }
 
-// The floating tip of a panel that finds no video: placed over the window, its text transparent
-// until it rises.
-inline engine::Text* AdsTip(engine::GameObject* window, glm::vec2 offset) {
+// The panel's own tip for a missing video: placed over the window, its text transparent until
+// it rises.
+inline void AddAdsTip(AdsTipPanel* panel, engine::GameObject* window, glm::vec2 offset) {
     engine::GameObject* tip = Widget("adsTip", window, glm::vec2(0.5f), offset, glm::vec2(860.0f, 90.0f));
     engine::Text* text = Text("txt_adsTip", tip, glm::vec2(0.0f), glm::vec2(860.0f, 90.0f), 40);
     text->color.a = 0.0f;
-    return text;
+    panel->adsTip = tip->transform();
+    panel->txt_adsTip = text;
 }
 
 }  // namespace content::ui

@@ -15,6 +15,37 @@ engine::Text* LabelledValue(engine::GameObject* screen, engine::Ref<engine::Text
     return Text(valueName, screen, glm::vec2(230.0f, y), glm::vec2(420.0f, 70.0f));
 }
 
+// A label of the language component, and its object's name.
+struct NamedLabel {
+    engine::Ref<engine::Text> PrisonResearchLanguage::*field;
+    const char* name;
+};
+
+// The lines the researching and the finished screens share, and where each screen keeps them.
+struct StudyScreen {
+    const char* name;
+    int index;  // in gameObjects and moneyPlans, and of the screen's investment and gain labels
+    NamedLabel title, explain, state, invest, gain, progress;
+};
+
+void BuildStudyScreen(engine::GameObject* bg, PrisonResearch* lab, PrisonResearchLanguage* texts, const StudyScreen& sc) {
+    const std::string n = std::to_string(sc.index);
+    const auto line = [texts](const NamedLabel& l) -> engine::Ref<engine::Text>& { return texts->*l.field; };
+    engine::GameObject* screen = Widget(sc.name, bg, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(960.0f, 1500.0f));
+    lab->gameObjects[static_cast<size_t>(sc.index)] = screen;
+    line(sc.title) = Text(sc.title.name, screen, glm::vec2(0.0f, 620.0f), glm::vec2(860.0f, 90.0f), 56);
+    line(sc.explain) = Text(sc.explain.name, screen, glm::vec2(0.0f, 450.0f), glm::vec2(860.0f, 200.0f));
+    line(sc.state) = Text(sc.state.name, screen, glm::vec2(0.0f, 300.0f));
+    lab->putintoMoney.emplace_back(LabelledValue(screen, line(sc.invest), sc.invest.name, "putintoMoney" + n, 180.0f));
+    lab->earnMoneys.emplace_back(LabelledValue(screen, line(sc.gain), sc.gain.name, "earnMoney" + n, 80.0f));
+    line(sc.progress) = Text(sc.progress.name, screen, glm::vec2(0.0f, -40.0f));
+    lab->moneyPlans[static_cast<size_t>(sc.index)] =
+        Slider("moneyPlan" + n, screen, glm::vec2(0.0f, -140.0f), glm::vec2(800.0f, 60.0f), false);
+    const int bar = sc.index - 1;  // jindubis count the two study screens only
+    lab->jindubis[static_cast<size_t>(bar)] = Text("jindubi" + std::to_string(bar), screen, glm::vec2(0.0f, -220.0f));
+    screen->SetActive(false);
+}
+
 }  // namespace
 
 engine::GameObject* BuildPrisonResearchPanel() {
@@ -41,34 +72,23 @@ engine::GameObject* BuildPrisonResearchPanel() {
                                     [lab] { lab->OnStartButton(); })
                                  ->GetComponent<engine::Image>();
 
-    // Researching.
-    engine::GameObject* researching = Widget("Researching", bg, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(960.0f, 1500.0f));
-    lab->gameObjects[1] = researching;
-    texts->text2_1 = Text("text2_1", researching, glm::vec2(0.0f, 620.0f), glm::vec2(860.0f, 90.0f), 56);
-    texts->text2_2 = Text("text2_2", researching, glm::vec2(0.0f, 450.0f), glm::vec2(860.0f, 200.0f));
-    texts->text2_3 = Text("text2_3", researching, glm::vec2(0.0f, 300.0f));
-    lab->putintoMoney.emplace_back(LabelledValue(researching, texts->text2_4, "text2_4", "putintoMoney1", 180.0f));
-    lab->earnMoneys.emplace_back(LabelledValue(researching, texts->text2_5, "text2_5", "earnMoney1", 80.0f));
-    texts->text2_6 = Text("text2_6", researching, glm::vec2(0.0f, -40.0f));
-    lab->moneyPlans[1] = Slider("moneyPlan1", researching, glm::vec2(0.0f, -140.0f), glm::vec2(800.0f, 60.0f), false);
-    lab->jindubis[0] = Text("jindubi0", researching, glm::vec2(0.0f, -220.0f));
+    // Researching, then finished: the same lines, numbered by screen.
+    using L = PrisonResearchLanguage;
+    const StudyScreen screens[] = {
+        {"Researching", 1, {&L::text2_1, "text2_1"}, {&L::text2_2, "text2_2"}, {&L::text2_3, "text2_3"},
+         {&L::text2_4, "text2_4"}, {&L::text2_5, "text2_5"}, {&L::text2_6, "text2_6"}},
+        {"Finished", 2, {&L::text3_2, "text3_2"}, {&L::text3_3, "text3_3"}, {&L::text3_1, "text3_1"},
+         {&L::text3_5, "text3_5"}, {&L::text3_6, "text3_6"}, {&L::text3_7, "text3_7"}},
+    };
+    for (const StudyScreen& sc : screens) BuildStudyScreen(bg, lab, texts, sc);
+
+    engine::GameObject* researching = lab->gameObjects[1].get();
     lab->curTimeText = LabelledValue(researching, texts->text2_8, "text2_8", "curTimeText", -320.0f);
     engine::Button* waiting = Button("btn_wait", researching, glm::vec2(0.0f, -460.0f), glm::vec2(420.0f, 140.0f), {});
     waiting->interactable = false;  // collectable once the study is done
     texts->text2_7 = Text("text2_7", waiting->gameObject(), glm::vec2(0.0f), glm::vec2(400.0f, 120.0f));
-    researching->SetActive(false);
 
-    // Finished.
-    engine::GameObject* finished = Widget("Finished", bg, glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(960.0f, 1500.0f));
-    lab->gameObjects[2] = finished;
-    texts->text3_2 = Text("text3_2", finished, glm::vec2(0.0f, 620.0f), glm::vec2(860.0f, 90.0f), 56);
-    texts->text3_3 = Text("text3_3", finished, glm::vec2(0.0f, 450.0f), glm::vec2(860.0f, 200.0f));
-    texts->text3_1 = Text("text3_1", finished, glm::vec2(0.0f, 300.0f));
-    lab->putintoMoney.emplace_back(LabelledValue(finished, texts->text3_5, "text3_5", "putintoMoney2", 180.0f));
-    lab->earnMoneys.emplace_back(LabelledValue(finished, texts->text3_6, "text3_6", "earnMoney2", 80.0f));
-    texts->text3_7 = Text("text3_7", finished, glm::vec2(0.0f, -40.0f));
-    lab->moneyPlans[2] = Slider("moneyPlan2", finished, glm::vec2(0.0f, -140.0f), glm::vec2(800.0f, 60.0f), false);
-    lab->jindubis[1] = Text("jindubi1", finished, glm::vec2(0.0f, -220.0f));
+    engine::GameObject* finished = lab->gameObjects[2].get();
     texts->claim = Button("btn_collect", finished, glm::vec2(-220.0f, -460.0f), glm::vec2(360.0f, 140.0f),
                           [lab] { lab->OnMoneyButton(); })
                        ->GetComponent<engine::Image>();
@@ -76,7 +96,6 @@ engine::GameObject* BuildPrisonResearchPanel() {
                                  [lab] { lab->OnAdsButtonClicked(); })
                               ->GetComponent<engine::Image>();
     texts->text3_4 = Text("text3_4", finished, glm::vec2(0.0f, -600.0f));
-    finished->SetActive(false);
     return root;
 }
 

@@ -30,9 +30,7 @@ engine::GameObject* BuildSalePanel() {
                          ->GetComponent<engine::Image>();
     Button("btn_close", bg, glm::vec2(420.0f, 490.0f), glm::vec2(100.0f, 100.0f), [panel] { panel->OnCloseButtonClicked(); });
 
-    engine::Text* tip = AdsTip(bg, glm::vec2(0.0f, -460.0f));
-    panel->adsTip = tip->transform()->parent();
-    panel->txt_adsTip = tip;
+    AddAdsTip(panel, bg, glm::vec2(0.0f, -460.0f));
     return root;
 }
 

@@ -23,9 +23,7 @@ engine::GameObject* BuildWecPanel() {
                          ->GetComponent<engine::Image>();
     Button("btn_close", bg, glm::vec2(-220.0f, -300.0f), glm::vec2(360.0f, 140.0f), [panel] { panel->OnCloseButtonClicked(); });
 
-    engine::Text* tip = AdsTip(bg, glm::vec2(0.0f, -460.0f));
-    panel->adsTip = tip->transform()->parent();
-    panel->txt_adsTip = tip;
+    AddAdsTip(panel, bg, glm::vec2(0.0f, -460.0f));
     return root;
 }
 

@@ -10,18 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/TavoAndroidSdkParam.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RewardedVideo.h"
 
-namespace {
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
-}  // namespace
-
 void BoostOffer::Start() {
-    const int l = Language();
+    const int l = PanelLanguage();
     if (turnoff) turnoff->sprite = ByLanguage(turnoffs, l);
     if (ads) ads->sprite = ByLanguage(adss, l);
     SetText(txt_title, ByLanguage(str_title, l));
@@ -34,7 +27,7 @@ void BoostOffer::Start() {
 void BoostOffer::OnAdsButtonClicked() {
     if (const char* token = kind().pressToken) engine::Analytics::TrackEvent(token);
     if (!RewardedVideo::HasVideo()) {
-        if (UIEffect::Instance) UIEffect::Instance->ShowTip(ByLanguage(adsTips, Language()), true, 0.0f, 450.0f);
+        ShowRewardTip(ByLanguage(adsTips, PanelLanguage()));
         return;
     }
     RewardedVideo::Show(this, &BoostOffer::OnBtn_adsButtonClicked, kind().placement);

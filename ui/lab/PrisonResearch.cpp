@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "sdk/TavoAndroidSdkParam.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RewardedVideo.h"
 
 const std::string PrisonResearch::kTypeKey = "prisonResearchType";
@@ -26,8 +27,6 @@ const std::string kStartKey = "realityTime";
 const std::string kInvestTextKey = "putintoMoneytext";
 const std::string kGainTextKey = "earnMoneytext";
 const std::string kGainKey = "BigIntegerputintoMoneyBigInteger";
-
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
 
 void SetAll(const std::vector<engine::Ref<engine::Text>>& labels, const std::string& text) {
     for (const auto& label : labels)
@@ -209,7 +208,7 @@ void PrisonResearch::OnAdsButtonClicked() {
     AudioMgr::getInstance()->PlaySound("adsClicked");
     RewardedVideo::LogInitialized();
     if (!RewardedVideo::HasVideo()) {
-        if (UIEffect::Instance) UIEffect::Instance->ShowTip(ByLanguage(adsTips, Language()), true, 0.0f, 450.0f);
+        ShowRewardTip(ByLanguage(adsTips, PanelLanguage()));
         return;
     }
     RewardedVideo::Show(this, &PrisonResearch::RewardManage, TavoAndroidSdkParam::D_INSTITUTE);

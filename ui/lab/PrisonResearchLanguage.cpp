@@ -3,12 +3,12 @@
 #include <initializer_list>
 
 #include "core/LanguageText.h"
-#include "core/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelText.h"
 
 void PrisonResearchLanguage::Start() {
-    const int l = UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0;
+    const int l = PanelLanguage();
     using Labels = std::initializer_list<engine::Ref<engine::Text>*>;
     const auto write = [l](const Texts& texts, Labels labels) {
         for (engine::Ref<engine::Text>* label : labels)

@@ -14,18 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/TavoAndroidSdkParam.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RewardedVideo.h"
-
-namespace {
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->SetActive(shown);
-}
-}  // namespace
 
 void AdtPanel::Awake() { Instance = this; }
 
@@ -34,7 +24,7 @@ void AdtPanel::OnDestroy() {
 }
 
 void AdtPanel::Start() {
-    const int l = Language();
+    const int l = PanelLanguage();
     SetText(txt_titles, ByLanguage(strTitle, l));
     SetText(txt_titleInsts, ByLanguage(titleinsts, l));
     SetText(txt_insts, ByLanguage(insts, l));
@@ -94,7 +84,7 @@ void AdtPanel::DailyResetCheck() {
 void AdtPanel::SetButton(const engine::Ref<engine::Image>& image, const Sprites& sprites, bool interactable) {
     engine::Image* img = image.get();
     if (!img) return;
-    img->sprite = ByLanguage(sprites, Language());
+    img->sprite = ByLanguage(sprites, PanelLanguage());
     if (auto* button = img->gameObject()->GetComponent<engine::Button>()) button->interactable = interactable;
 }
 
@@ -103,7 +93,7 @@ void AdtPanel::OnAdsButtonClicked() {
     AudioMgr::getInstance()->PlaySound("adsClicked");
     RewardedVideo::LogInitialized();
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, Language()));
+        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
         return;
     }
     RewardedVideo::Show(this, &AdtPanel::OnAdsWatchedCallback, TavoAndroidSdkParam::AD_Double);
@@ -117,7 +107,7 @@ void AdtPanel::OnAdsWatchedCallback(bool completed) {
     Refresh();
     engine::Analytics::TrackEvent("4tzh9m");
     if (PLDataMgr::Instance) PLDataMgr::Instance->StartAdt();
-    if (UIEffect::Instance) UIEffect::Instance->ShowTip(ByLanguage(adsEffect, Language()), true, 0.0f, 450.0f);
+    ShowRewardTip(ByLanguage(adsEffect, PanelLanguage()));
 }
 
 void AdtPanel::OnLinquButtonClicked() {

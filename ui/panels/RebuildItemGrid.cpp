@@ -15,18 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/boosts/TransportPrisonerTime.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RebuildPanel.h"
-
-namespace {
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
-
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
-}  // namespace
 
 void RebuildItemGrid::Awake() {
     EventCenter::AddListener(EventDefine::PlayerDollarsChange,
@@ -38,7 +28,7 @@ void RebuildItemGrid::OnDestroy() {
                                 CallBack<BigInteger>(this, &RebuildItemGrid::OnPlayerDollarsChange));
 }
 
-void RebuildItemGrid::Start() { SetText(txt_income, ByLanguage(strincome, Language())); }
+void RebuildItemGrid::Start() { SetText(txt_income, ByLanguage(strincome, PanelLanguage())); }
 
 void RebuildItemGrid::InitItem(int i, RebuildPanel* owner) {
     panel = owner;
@@ -62,7 +52,7 @@ void RebuildItemGrid::InitItem(int i, RebuildPanel* owner) {
         if (GameDataMgr::Instance) SetButtonState(GameDataMgr::Instance->GetPlayerDollars());
     }
 
-    const int l = Language();
+    const int l = PanelLanguage();
     const JailReConstructConfig& shown = rows[static_cast<size_t>(beyondNext ? kTeaserIndex : index)];
     SetText(txt_title, ByLanguage(shown.title, l));
     SetText(txt_detail, ByLanguage(shown.detail, l));
@@ -82,7 +72,7 @@ void RebuildItemGrid::SetButtonState(const BigInteger& wallet) {
     const bool affordable = wallet >= BigFromDouble(cost);
     if (auto* b = button->GetComponent<engine::Button>()) b->interactable = affordable;
     if (auto* image = button->GetComponent<engine::Image>())
-        image->sprite = ByLanguage(affordable ? sprs_jz_en : sprs_jz_dn, Language());
+        image->sprite = ByLanguage(affordable ? sprs_jz_en : sprs_jz_dn, PanelLanguage());
 }
 
 void RebuildItemGrid::OnJzButtonClicked() {

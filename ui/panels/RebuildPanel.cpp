@@ -3,7 +3,6 @@
 #include "core/AudioMgr.h"
 #include "core/LanguageText.h"
 #include "core/PageView.h"
-#include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RebuildItemGrid.h"
 
 namespace {
@@ -50,9 +50,8 @@ void RebuildPanel::OnDestroy() {
 }
 
 void RebuildPanel::Start() {
-    const int l = UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0;
-    if (txt_title) txt_title->text = ByLanguage(strTitles, l);
-    if (txt_ins) txt_ins->text = ByLanguage(strIns, l);
+    SetText(txt_title, ByLanguage(strTitles, PanelLanguage()));
+    SetText(txt_ins, ByLanguage(strIns, PanelLanguage()));
 
     const int a = GameDataMgr::Instance ? GameDataMgr::Instance->GetJailConstructLv() : 0;
     // The stages done, the next one and the teaser; at the last stage, every stage and the teaser.

@@ -14,15 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/TavoAndroidSdkParam.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RewardedVideo.h"
 #include "ui/panels/SaleAdsTime.h"
 
 namespace {
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
 
 // The salesman icon comes back `seconds` from now.
 void ResetSaleIcon(int seconds) {
@@ -31,7 +27,7 @@ void ResetSaleIcon(int seconds) {
 }  // namespace
 
 void SalePanel::Start() {
-    const int l = Language();
+    const int l = PanelLanguage();
     SetText(txt_title, ByLanguage(saleTilles, l));
     SetText(txt_insts, ByLanguage(insts, l));
     SetText(txt_obtain, ByLanguage(obtains, l));
@@ -49,7 +45,7 @@ void SalePanel::OnAdsButtonClicked() {
     engine::Analytics::TrackEvent("947kqp");
     AudioMgr::getInstance()->PlaySound("adsClicked");
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, Language()));
+        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
         return;
     }
     AudioMgr::getInstance()->PauseAllSound();

@@ -20,12 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/TavoAndroidSdkParam.h"
+#include "ui/panels/PanelText.h"
 #include "ui/panels/RewardedVideo.h"
 
 namespace {
 const std::string kPendingKey = "wecPanelProfit";
-
-int Language() { return UIManager::Instance ? static_cast<int>(UIManager::Instance->language) : 0; }
 }  // namespace
 
 double WecPanel::PendingProfit() {
@@ -41,18 +40,18 @@ double WecPanel::PendingProfit() {
 void WecPanel::ClearPendingProfit() { engine::Settings::DeleteKey(kPendingKey); }
 
 void WecPanel::Start() {
-    const int l = Language();
-    if (txt_title) txt_title->text = ByLanguage(Tilles, l);
-    if (txt_insts) txt_insts->text = ByLanguage(insts, l);
-    if (txt_insts1) txt_insts1->text = ByLanguage(insts1, l);
-    if (txt_incomes) txt_incomes->text = ByLanguage(incomes, l);
+    const int l = PanelLanguage();
+    SetText(txt_title, ByLanguage(Tilles, l));
+    SetText(txt_insts, ByLanguage(insts, l));
+    SetText(txt_insts1, ByLanguage(insts1, l));
+    SetText(txt_incomes, ByLanguage(incomes, l));
     if (img_ads) img_ads->sprite = ByLanguage(sprs_ads, l);
     PrepareAdsTip();
 }
 
 void WecPanel::initPanel(double amount) {
     profit = amount;
-    if (txt_income) txt_income->text = BigData::FormatBigInteger(BigFromDouble(profit), true);
+    SetText(txt_income, BigData::FormatBigInteger(BigFromDouble(profit), true));
     // Shortest text that reads back as the same amount.
     engine::Settings::SetString(kPendingKey, fmt::format("{}", profit));
 }
@@ -66,7 +65,7 @@ void WecPanel::OnAdsButtonClicked() {
     engine::Analytics::TrackEvent("8bwkfq");
     AudioMgr::getInstance()->PlaySound("adsClicked");
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, Language()));
+        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
         return;
     }
     RewardedVideo::Show(this, &WecPanel::OnAdsWatchedCallback, TavoAndroidSdkParam::D_WELCOMBACK);
