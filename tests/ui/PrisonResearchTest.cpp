@@ -142,7 +142,7 @@ TEST_F(PrisonResearchTest, TheGainIsPaidOnce) {
     EXPECT_FALSE(engine::Settings::HasKey("BigIntegerputintoMoneyBigInteger"));
 }
 
-// The choose screen follows the slider: the design's worked shares of a wallet of 1000.
+// The choose screen follows the slider: shares of a wallet of 1000, worked by hand.
 struct ShareCase {
     float s;
     long invest;
