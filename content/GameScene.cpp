@@ -8,6 +8,7 @@
 #include "content/ui/LinePanels.h"
 #include "content/ui/PrisonUi.h"
 #include "content/ui/ManagementPanels.h"
+#include "content/ui/RewardPanels.h"
 #include "core/UIManager.h"
 #include "economy/GameDataMgr.h"
 #include "economy/PLDataMgr.h"
@@ -68,6 +69,7 @@ void RegisterGameScene() {
     RegisterPrisonUiTemplates();
     RegisterManagementPanelTemplates();
     RegisterGuideTemplates();
+    content::ui::RegisterRewardPanels();
     engine::SceneManager::RegisterScene("Game", [] {
         // The economy comes first: whatever is made after it reads the cell and line levels when
         // it is created, and the wallet must be filled before the line data adds offline income.

@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 // Calls up into the panels, kept to the few places below.
 #include "core/UIManager.h"
-#include "ui/AdtPanel.h"
+#include "ui/panels/AdtPanel.h"
 #include "ui/MainPanel.h"
-#include "ui/WecPanel.h"
+#include "ui/panels/WecPanel.h"
 
 namespace {
 constexpr float kAdtStep = 0.5f;          // the countdown moves in steps of at least this
@@ -105,6 +105,8 @@ void PLDataMgr::Start() {
     // The engine reports no focus gain at launch, so this run is the launch's only one and the
     // time away is credited once.
     OnApplicationFocus(true);
+    // A welcome-back amount the last run left unpaid is offered again, with any new one.
+    if (!wecPanel && WecPanel::PendingProfit() > 0.0) OfferWelcomeBack(0.0);
     refreshProfitForAllLines();
 }
 
@@ -142,8 +144,7 @@ void PLDataMgr::OnApplicationFocus(bool focus) {
         } else {
             AdtMutiply = 1;
             leftAdtTime = 0.0f;
-            if (AdtPanel::Instance)
-                AdtPanel::Instance->txt_leftTime = DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime));
+            if (AdtPanel::Instance) AdtPanel::Instance->ShowLeftTime(DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime)));
         }
         BroadcastProfitPerMin();
     }
@@ -157,14 +158,24 @@ void PLDataMgr::OnApplicationFocus(bool focus) {
     }
 
     const int64_t t = std::min(diff, kOfflineCap);
-    double amount = GetAllLinesProfitForAWhile(static_cast<float>(t), true);
-    if (wecPanel) {
-        amount += wecPanel->profit;
-    } else if (UIManager::Instance) {
+    OfferWelcomeBack(GetAllLinesProfitForAWhile(static_cast<float>(t), true));
+}
+
+void PLDataMgr::OfferWelcomeBack(double amount) {
+    // The panel keeps what it offers in the stored settings until it is paid, so an amount the
+    // app quit on is in that sum too.
+    amount += wecPanel ? wecPanel->profit : WecPanel::PendingProfit();
+    if (!wecPanel && UIManager::Instance) {
         engine::GameObject* panel = UIManager::Instance->ShowPanelSync("WecPanel", E_UI_Layer::Mid);
         wecPanel = panel ? panel->GetComponent<WecPanel>() : nullptr;
     }
-    if (wecPanel) wecPanel->initPanel(amount);
+    if (wecPanel) {
+        wecPanel->initPanel(amount);
+    } else if (GameDataMgr::Instance) {
+        // No interface to offer it in: credit it as it is.
+        GameDataMgr::Instance->AddPlayerDollars(BigFromDouble(amount));
+        WecPanel::ClearPendingProfit();
+    }
 }
 
 void PLDataMgr::Update() {
@@ -175,14 +186,7 @@ void PLDataMgr::Update() {
         return;
     }
 
-    // A new calendar day ends double revenue: the whole local date counts, so the same day of
-    // another month is a new day too.
-    const std::string stamp = engine::Settings::GetString("lastAdtTime", "0");
-    if (stamp != lastAdtStampText) {
-        lastAdtStampText = stamp;
-        lastAdtDate = DateTimeUtil::TimeStampToDateTime(StoredStamp("lastAdtTime").value_or(0));
-    }
-    if (!lastAdtDate.SameDate(engine::Clock::LocalNow())) {
+    if (!LastAdtTimeIsToday()) {
         EndAdt();
         return;
     }
@@ -194,7 +198,7 @@ void PLDataMgr::Update() {
     if (leftAdtTime <= 0.0f) EndAdt();
 
     const std::string left = DateTimeUtil::sec_to_hms(WholeSeconds(leftAdtTime));
-    if (AdtPanel::Instance) AdtPanel::Instance->txt_leftTime = left;
+    if (AdtPanel::Instance) AdtPanel::Instance->ShowLeftTime(left);
     if (adtCount) {
         adtCount->text = left;
         if (!adtCount->gameObject()->activeSelf()) adtCount->gameObject()->SetActive(true);
@@ -454,6 +458,17 @@ void PLDataMgr::EndAdt() {
     leftAdtTime = 0.0f;
     AdtMutiply = 1;
     BroadcastProfitPerMin();
+}
+
+bool PLDataMgr::LastAdtTimeIsToday() {
+    // The whole local date counts, so the same day of another month is a new day too. The
+    // stored text is parsed again only when it changed.
+    const std::string stamp = engine::Settings::GetString("lastAdtTime", "0");
+    if (stamp != lastAdtStampText) {
+        lastAdtStampText = stamp;
+        lastAdtDate = DateTimeUtil::TimeStampToDateTime(StoredStamp("lastAdtTime").value_or(0));
+    }
+    return lastAdtDate.SameDate(engine::Clock::LocalNow());
 }
 
 // ---- building ----

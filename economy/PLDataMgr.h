@@ -77,6 +77,11 @@ public:
 
     // Double revenue: one more hour per watched video.
     void StartAdt();
+    // Double revenue stops now: no time left, the multiplier 1, the new income announced.
+    void EndAdt();
+    // Whether the local calendar date of the stored "lastAdtTime" (absent: the epoch) is today's.
+    // Double revenue belongs to that day; the double-revenue panel's daily count too.
+    bool LastAdtTimeIsToday();
 
     // Building.
     bool IsProductLineCanBeBuilt(int lineNo, E_PL_STATE& sta);
@@ -100,7 +105,8 @@ private:
     ProductLinePermanentEffect& EffectOf(int lineNo);
     void RepairLoadedData();
     void BroadcastProfitPerMin();
-    void EndAdt();
+    // Opens the welcome-back panel for `amount`, or adds it to the one still open.
+    void OfferWelcomeBack(double amount);
 
     mutable std::vector<int> builtLines;  // answer of GetLinesAlreadyBuild, reused
     // "lastAdtTime" as last read, and its local date.

@@ -3,8 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "tests/economy/PLDataMgrTestFixture.h"
-#include "ui/AdtPanel.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/AdtPanel.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -12,6 +12,13 @@ namespace {
 using PLDataMgrFocusTest = PLDataMgrFixture;
 
 WecPanel* OpenWecPanel() { return PLDataMgr::Instance->wecPanel.get(); }
+
+// The double-revenue panel, opened as the heads-up display opens it.
+AdtPanel* OpenAdtPanel() {
+    engine::GameObject* panel = UIManager::Instance->ShowPanelSync("Adsx2Panel", E_UI_Layer::Mid);
+    return panel ? panel->GetComponent<AdtPanel>() : nullptr;
+}
+std::string LeftTimeOf(AdtPanel* adt) { return adt->txt_leftTime->text; }
 
 // Line 0 alone earns 60 a minute: one a second.
 struct AwayCase {
@@ -60,7 +67,7 @@ TEST_F(PLDataMgrFocusTest, ASecondAbsenceAddsToTheOpenPanel) {
     EXPECT_EQ(OpenWecPanel(), panel);
     EXPECT_EQ(panel->profit, 14400.0);
 
-    engine::Destroy(panel->gameObject());  // the player takes it
+    panel->OnCloseButtonClicked();  // the player takes it
     h.Step();
     EXPECT_EQ(OpenWecPanel(), nullptr);
     h.Away(200);
@@ -158,7 +165,8 @@ TEST_F(PLDataMgrFocusTest, DoubleRevenueSurvivesARelaunch) {
 TEST_F(PLDataMgrFocusTest, CountdownMovesInHalfSecondStepsAndShowsTheTimeLeft) {
     StartGame();
     ASSERT_TRUE(pl().BuildAProductLine(0));
-    AdtPanel* adt = engine::GameObject::CreateUI("AdtPanel")->AddComponent<AdtPanel>();
+    AdtPanel* adt = OpenAdtPanel();
+    ASSERT_NE(adt, nullptr);
     ev.Clear();
     BuyDoubleRevenue(3);
     EXPECT_EQ(pl().leftAdtTime, 10800.0f);
@@ -180,7 +188,7 @@ TEST_F(PLDataMgrFocusTest, CountdownMovesInHalfSecondStepsAndShowsTheTimeLeft) {
     EXPECT_NEAR(pl().leftAdtTime, 10797.0f, 0.01f);
     EXPECT_EQ(MainPanel::Instance->txt_adt_count->text, "02:59:57");
     EXPECT_TRUE(MainPanel::Instance->txt_adt_count->gameObject()->activeSelf());
-    EXPECT_EQ(adt->txt_leftTime, "02:59:57");
+    EXPECT_EQ(LeftTimeOf(adt), "02:59:57");
 }
 
 TEST_F(PLDataMgrFocusTest, DoubleRevenueEndsWhenItsTimeIsUp) {
@@ -242,12 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PLDataMgrFocusTest, AUsedUpCarryOverClearsTheOpenPanel) {
     StartGame();
     ASSERT_TRUE(pl().BuildAProductLine(0));
-    AdtPanel* adt = engine::GameObject::CreateUI("AdtPanel")->AddComponent<AdtPanel>();
+    AdtPanel* adt = OpenAdtPanel();
+    ASSERT_NE(adt, nullptr);
     BuyDoubleRevenue();
     h.Step(20);
-    ASSERT_NE(adt->txt_leftTime, "");
+    ASSERT_NE(LeftTimeOf(adt), "");
     h.Away(5000);
-    EXPECT_EQ(adt->txt_leftTime, "00:00");
+    EXPECT_EQ(LeftTimeOf(adt), "00:00");
 }
 
 // A wall clock set back (the stored focus time is in the future) is no time away at all: nothing

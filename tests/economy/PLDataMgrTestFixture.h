@@ -19,7 +19,7 @@
 #include "tests/economy/SaveFiles.h"
 #include "tests/support/Harness.h"
 #include "ui/MainPanel.h"
-#include "ui/WecPanel.h"
+#include "ui/panels/WecPanel.h"
 
 // What the line-data manager told everybody, in order.
 struct LineEvents {
@@ -62,17 +62,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 class PLDataMgrFixture : public ::testing::Test {
 protected:
-    explicit PLDataMgrFixture(HarnessOptions options = {}) : h(options) { RegisterWecPanel(); }
-
-    // The welcome-back panel's template, when the content does not bring one yet.
-    static void RegisterWecPanel() {
-        if (engine::Resources::HasTemplate("UI/WecPanel")) return;
-        engine::Resources::RegisterTemplate("UI/WecPanel", [] {
-            engine::GameObject* o = engine::GameObject::CreateUI("WecPanel");
-            o->AddComponent<WecPanel>();
-            return o;
-        });
-    }
+    explicit PLDataMgrFixture(HarnessOptions options = {}) : h(options) {}
 
     // A player past the tutorial (or a new one), on whatever save files the folder holds.
     void StartGame(bool guideComplete = true) {
@@ -83,7 +73,6 @@ protected:
     }
     void Relaunch(bool guideComplete = true) {
         h.Relaunch();
-        RegisterWecPanel();
         StartGame(guideComplete);
     }
 
