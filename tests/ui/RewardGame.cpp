@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Tutorial.h"
 #include "ui/lab/PrisonResearchTime.h"
 #include "ui/panels/SaleAdsTime.h"
 
@@ -53,7 +54,10 @@ void RewardGame::Boot() {
     if (!host) host = InstallDesktopAdHost(Mode::Complete);
     AddDisplayParts();
     h.Step(1);  // the game scene's start steps
-    if (engine::Settings::GetInt("UserGuideComplete", 0) != 1) UIManager::Instance->SkipNewUserGuide();
+    if (engine::Settings::GetInt("UserGuideComplete", 0) != 1) {
+        SkipTutorialAtOnce();
+        h.Step(1);  // the closed step goes at the end of the frame
+    }
     Listen();
 }
 

@@ -16,13 +16,18 @@
 #include "sdk/TavoAndroidSdkParam.h"
 #include "ui/panels/RewardPanelText.h"
 #include "ui/panels/RewardedVideo.h"
+#include "ui/MainPanel.h"
 #include "ui/panels/SaleAdsTime.h"
 
 namespace {
 
 // The salesman icon comes back `seconds` from now.
+// The heads-up display owns the countdown; a stand-alone countdown serves where it is absent.
 void ResetSaleIcon(int seconds) {
-    if (SaleAdsTime::Instance) SaleAdsTime::Instance->ResetSaleAdsTime(seconds);
+    if (SaleAdsTime::Instance)
+        SaleAdsTime::Instance->ResetSaleAdsTime(seconds);
+    else if (MainPanel::Instance)
+        MainPanel::Instance->ResetSaleAdsTime(seconds);
 }
 }  // namespace
 
