@@ -189,6 +189,14 @@ bool DesktopWindow::PumpEvents(Engine& engine) {
 }
 
 void DesktopWindow::Present(const Painter& painter) {
+    if (painter.width() != width_ || painter.height() != height_) {  // the game changed its render size
+        SDL_DestroyTexture(texture_);
+        width_ = painter.width();
+        height_ = painter.height();
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        SDL_RenderSetLogicalSize(renderer_, width_, height_);
+        if (!texture_) return;
+    }
     SDL_UpdateTexture(texture_, nullptr, painter.pixels(), painter.pitch());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
