@@ -1,4 +1,5 @@
-# Two entry points: `make run` plays a headless session, `make test` runs every test under the sanitizers.
+# Two entry points: `make run` plays in a window (a headless session when there is no display),
+# `make test` runs every test under the sanitizers.
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 180
 FUZZ_SECONDS ?= 60
@@ -17,8 +18,13 @@ build/asan/build.ninja: | deps
 build: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target warden
 
+# warden exits with status 3 when it cannot open a window.
 run: build
-	./build/release/app/warden --headless --skip-tutorial --seconds $(SECONDS_TO_RUN)
+	@status=0; ./build/release/app/warden || status=$$?; \
+	if [ $$status -eq 3 ]; then \
+	  echo "make run: no window can open here: playing a headless session instead"; \
+	  ./build/release/app/warden --headless --skip-tutorial --seconds $(SECONDS_TO_RUN); \
+	else exit $$status; fi
 
 test: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)

@@ -52,7 +52,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
             continue;
         }
-        const bool takesValue = a == "--seconds" || a == "--seed" || a == "--data" || a == "--ads";
+        const bool takesValue =
+            a == "--seconds" || a == "--seed" || a == "--data" || a == "--ads" || a == "--screenshot";
         if (!takesValue && a != "--headless" && a != "--quiet" && a != "--skip-tutorial")
             return Error("unknown option " + a);
         for (const std::string& s : seen)
@@ -77,6 +78,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::optional<double> s = Seconds(v);
             if (!s) return Error("--seconds takes game seconds as a plain decimal number (like 90 or 2.5), not \"" + v + "\"");
             line.seconds = *s;
+            line.secondsGiven = true;
         } else if (a == "--seed") {
             line.seed = Seed(v);
             if (!line.seed)
@@ -85,6 +87,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (v != "complete" && v != "early" && v != "none")
                 return Error("--ads takes complete, early or none, not \"" + v + "\"");
             line.ads = v;
+        } else if (a == "--screenshot") {
+            if (v.empty()) return Error("--screenshot needs a file name, not an empty text");
+            line.screenshot = v;
         } else {
             if (v.empty()) return Error("--data needs a folder name, not an empty text");
             line.dataPath = v;

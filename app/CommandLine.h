@@ -13,6 +13,8 @@ struct CommandLine {
     bool skipTutorial = false;     // a new player skips the tutorial as soon as the game opens
     std::string ads = "complete";  // how the desktop stand-in answers videos: complete, early, none
     double seconds = 120.0;        // game time to run
+    bool secondsGiven = false;     // --seconds was on the line (a window then closes after it)
+    std::string screenshot;        // non-empty: draw the last frame off-screen into this PNG file
     std::optional<uint32_t> seed;  // none: from the clock
     std::string dataPath;          // empty: the default data folder
 };

@@ -47,6 +47,11 @@ TEST(CommandLine, GoodValuesAreTakenAsWritten) {
     ASSERT_TRUE(played.line) << played.error;
     EXPECT_TRUE(played.line->skipTutorial);
     EXPECT_EQ(played.line->ads, "early");
+    EXPECT_FALSE(played.line->secondsGiven);
+    const ParsedCommandLine shot = ParseCommandLine({"--screenshot", "/tmp/f.png", "--seconds", "3"});
+    ASSERT_TRUE(shot.line) << shot.error;
+    EXPECT_EQ(shot.line->screenshot, "/tmp/f.png");
+    EXPECT_TRUE(shot.line->secondsGiven);
     EXPECT_EQ(defaults.line->ads, "complete");
     EXPECT_FALSE(defaults.line->skipTutorial);
 }
@@ -81,6 +86,8 @@ TEST(CommandLine, ABadValueIsAnErrorNamingItsFlag) {
         {{"--seed", ""}, "--seed"},
         {{"--data", ""}, "--data"},
         {{"--data"}, "--data"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot", ""}, "--screenshot"},
         {{"--seed", "1", "--seed", "2"}, "--seed"},
         {{"--fast"}, "--fast"},
         {{"extra"}, "extra"},
@@ -131,8 +138,9 @@ TEST_F(DataFolderCheck, AFolderThatCannotHoldTheSavesIsAnError) {
 }
 
 // Runs the built program and gives its exit status and what it wrote to standard error.
-std::pair<int, std::string> RunWarden(const std::string& arguments) {
-    const std::string command = std::string(WARDEN_PROGRAM) + " " + arguments + " 2>&1 >/dev/null";
+// `environment` goes before the program on the shell's line (like "env -u DISPLAY").
+std::pair<int, std::string> RunWarden(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " + std::string(WARDEN_PROGRAM) + " " + arguments + " 2>&1 >/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string err;
@@ -164,6 +172,24 @@ TEST_F(DataFolderCheck, TheProgramRefusesBadFlagsAndAFolderInUse) {
     }
     const auto [code, text] = RunWarden("--headless --quiet --seconds 1 --data " + data);
     EXPECT_EQ(code, 0) << text;
+}
+
+TEST_F(DataFolderCheck, AScreenshotNeedsNoDisplay) {
+    const std::string png = (root / "frame.png").string();
+    const auto [code, text] = RunWarden("--screenshot " + png + " --quiet --seconds 2 --data " + (root / "data").string());
+    EXPECT_EQ(code, 0) << text;
+    std::ifstream in(png, std::ios::binary);
+    std::string head(8, '\0');
+    in.read(head.data(), 8);
+    EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+
+    // Asked for a window where none can open, it says so with its own status (make run then
+    // plays headless) and plays nothing.
+    const std::string other = (root / "other").string();
+    const auto [noWindow, why] = RunWarden("--quiet --data " + other, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(noWindow, 3) << why;
+    EXPECT_NE(why.find("--headless"), std::string::npos) << why;
+    EXPECT_FALSE(fs::exists(fs::path(other) / "settings.json"));
 }
 
 }  // namespace

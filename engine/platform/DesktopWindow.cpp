@@ -1,0 +1,207 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/platform/Painter.h"
+
+namespace engine::platform {
+namespace {
+constexpr float kPinchSpread = 200.0f;      // pixels between the two fingers as a pinch starts
+constexpr float kWheelStep = 0.12f;         // one wheel notch widens (or narrows) the pinch by this part
+constexpr float kDragPixelsPerDoubling = 250.0f;  // Ctrl-drag upward this far doubles the spread
+constexpr int kWheelQuietFrames = 6;        // frames without a notch that end a wheel pinch
+constexpr float kDisplayShare = 0.9f;       // of the display's usable height
+
+std::optional<KeyCode> KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;  // the phone's back button
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_MENU: return KeyCode::Menu;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    // SDL would fall back to a driver that shows nothing (or takes over the console): only a
+    // display, or a driver asked for by name, makes a window.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool named = asked && *asked;
+    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!named && (driver == "offscreen" || driver == "dummy" || driver == "kmsdrm")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display: only the " + driver + " video driver is available";
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+    w->width_ = width;
+    w->height_ = height;
+    // As tall as the display allows, in the screen's proportion.
+    SDL_Rect usable{0, 0, 800, 1000};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::max(200, static_cast<int>(static_cast<float>(usable.h) * kDisplayShare));
+    int wpx = std::max(100, h * width / std::max(height, 1));
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wpx, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (w->renderer_)
+        w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!w->texture_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The picture keeps its proportion whatever the window's shape, and mouse positions arrive in
+    // its pixels.
+    SDL_RenderSetLogicalSize(w->renderer_, width, height);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::vec2 DesktopWindow::ScreenPoint(float x, float y) const {
+    return {std::clamp(x, 0.0f, static_cast<float>(width_ - 1)),
+            std::clamp(static_cast<float>(height_) - y, 0.0f, static_cast<float>(height_ - 1))};
+}
+
+void DesktopWindow::BeginPinch(glm::vec2 centre) {
+    pinching_ = true;
+    pinchCentre_ = centre;
+    pinchSpread_ = kPinchSpread;
+    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
+    Input::SimulateTouch(0, TouchPhase::Began, pinchCentre_ - half);
+    Input::SimulateTouch(1, TouchPhase::Began, pinchCentre_ + half);
+}
+
+void DesktopWindow::PinchTo(float spread) {
+    pinchSpread_ = std::clamp(spread, 20.0f, static_cast<float>(width_) * 3.0f);
+    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
+    Input::SimulateTouch(0, TouchPhase::Moved, pinchCentre_ - half);
+    Input::SimulateTouch(1, TouchPhase::Moved, pinchCentre_ + half);
+}
+
+void DesktopWindow::EndPinch() {
+    if (!pinching_) return;
+    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
+    Input::SimulateTouch(0, TouchPhase::Ended, pinchCentre_ - half);
+    Input::SimulateTouch(1, TouchPhase::Ended, pinchCentre_ + half);
+    pinching_ = pinchByDrag_ = false;
+}
+
+void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_QUIT: closed_ = true; return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.hasFocus()) engine.SetFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !engine.hasFocus()) engine.SetFocus(true);
+            return;
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinching_) return;
+            const glm::vec2 p = ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (SDL_GetModState() & KMOD_CTRL) {
+                BeginPinch(p);
+                pinchByDrag_ = true;
+                pinchStartY_ = p.y;
+                return;
+            }
+            fingerDown_ = true;
+            Input::SimulateTouch(0, TouchPhase::Began, p);
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            const glm::vec2 p = ScreenPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            if (fingerDown_) pendingMove_ = p;
+            if (pinchByDrag_) PinchTo(kPinchSpread * std::exp2((p.y - pinchStartY_) / kDragPixelsPerDoubling));
+            return;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.button != SDL_BUTTON_LEFT) return;
+            const glm::vec2 p = ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (pinchByDrag_) return EndPinch();
+            if (!fingerDown_) return;
+            if (pendingMove_) Input::SimulateTouch(0, TouchPhase::Moved, *pendingMove_);
+            pendingMove_.reset();
+            Input::SimulateTouch(0, TouchPhase::Ended, p);
+            fingerDown_ = false;
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float notches = e.wheel.preciseY;
+            Input::SimulateScroll(glm::vec2(e.wheel.preciseX, notches));
+            if (fingerDown_ || pinchByDrag_ || notches == 0.0f) return;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float lx = 0, ly = 0;
+            SDL_RenderWindowToLogical(renderer_, mx, my, &lx, &ly);
+            if (!pinching_) BeginPinch(ScreenPoint(lx, ly));
+            PinchTo(pinchSpread_ * (1.0f + kWheelStep * notches));
+            wheelFramesLeft_ = kWheelQuietFrames;
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) return;
+            if (auto k = KeyOf(e.key.keysym.sym)) Input::SimulateKey(*k, e.type == SDL_KEYDOWN);
+            return;
+        default: return;
+    }
+}
+
+bool DesktopWindow::PumpEvents(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+    if (pendingMove_) {
+        Input::SimulateTouch(0, TouchPhase::Moved, *pendingMove_);
+        pendingMove_.reset();
+    }
+    if (pinching_ && !pinchByDrag_ && --wheelFramesLeft_ <= 0) EndPinch();
+    return !closed_;
+}
+
+void DesktopWindow::Present(const Painter& painter) {
+    if (painter.width() != width_ || painter.height() != height_) {  // the game changed its render size
+        SDL_DestroyTexture(texture_);
+        width_ = painter.width();
+        height_ = painter.height();
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        SDL_RenderSetLogicalSize(renderer_, width_, height_);
+        if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, painter.pixels(), painter.pitch());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine::platform

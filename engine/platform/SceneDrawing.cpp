@@ -1,0 +1,229 @@
+// The scene pass: every visible object as a flat shape in a colour of its kind, far ones first.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/Renderer.h"
+#include "engine/fx/SkeletonAnimation.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/FrameDrawer.h"
+#include "engine/platform/Painter.h"
+
+namespace engine::platform {
+namespace {
+constexpr glm::vec4 kLabelColour{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr glm::vec4 kEffectColour{1.0f, 0.92f, 0.3f, 0.9f};
+constexpr float kWalkerRadius = 0.9f;   // world units
+constexpr float kMarkerSide = 1.6f;     // world units: objects with no box of their own
+constexpr float kFitMargin = 1.1f;      // the top-down view leaves a tenth around the scene
+constexpr size_t kLabelLength = 10;     // characters of a label
+constexpr float kLabelledMarker = 24.0f;  // pixels: smaller markers go without a label
+
+// Components of the engine's own classes say how to draw; the game's classes say what it is.
+bool IsEngineClass(const Component* c) { return std::strncmp(typeid(*c).name(), "N6engine", 8) == 0; }
+
+// What the object is: its first game component's class, else its name, without "(Clone)".
+std::string KindOf(const GameObject* o) {
+    for (const auto& c : o->components())
+        if (!IsEngineClass(c.get())) return c->TypeName();
+    std::string n = o->name;
+    if (size_t p = n.find('('); p != std::string::npos) n.resize(p);
+    return n;
+}
+
+std::string ShortLabel(const std::string& s) {
+    if (s.size() <= kLabelLength) return s;
+    size_t n = kLabelLength;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // whole UTF-8 characters
+    return s.substr(0, n);
+}
+
+struct Shape {
+    GameObject* object;
+    enum class Form { Box, Walker, Marker, Effect, Text } form;
+    float depth;
+};
+
+// Bounds of the unit cube's eight corners under `m`, projected: the collider's outline.
+std::vector<glm::vec2> BoxOutline(const glm::mat4& m, const SceneView& view) {
+    std::vector<glm::vec2> p;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 corner(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
+        p.push_back(glm::vec2(view.ToScreen(glm::vec3(m * corner))));
+    }
+    // Convex hull, monotone chain.
+    std::sort(p.begin(), p.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<glm::vec2> hull(16);
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        hull[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
+        hull[k++] = p[i - 1];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+BoxCollider* BoxOf(GameObject* o) {
+    auto* b = o->GetComponent<BoxCollider>();
+    return b && b->enabled() ? b : nullptr;
+}
+
+bool PlayingEffect(GameObject* o) {
+    auto* ps = o->GetComponent<ParticleSystem>();
+    if (ps && ps->isPlaying()) return true;
+    auto* sk = o->GetComponent<SkeletonAnimation>();
+    return sk && sk->enabled();
+}
+
+// How the object is drawn, if at all. UI widgets belong to the canvas pass.
+bool FormOf(GameObject* o, Shape::Form& form) {
+    if (o->destroyed() || !o->activeInHierarchy() || o->rectTransform()) return false;
+    if (auto* t = o->GetComponent<TextMesh>(); t && t->enabled() && !t->text.empty()) return form = Shape::Form::Text, true;
+    if (BoxOf(o)) return form = Shape::Form::Box, true;
+    if (o->GetComponent<NavMeshAgent>()) return form = Shape::Form::Walker, true;
+    if (PlayingEffect(o)) return form = Shape::Form::Effect, true;
+    if (auto* r = o->GetComponent<Renderer>(); r && r->isVisible()) return form = Shape::Form::Marker, true;
+    for (const auto& c : o->components())
+        if (!IsEngineClass(c.get()) && o->transform()->parent()) return form = Shape::Form::Marker, true;
+    return false;
+}
+
+float LargestScale(const Transform* t) {
+    const glm::vec3 s = t->lossyScale();
+    return std::max({std::abs(s.x), std::abs(s.z), 0.2f});
+}
+
+void DrawLabel(Painter& p, const std::string& text, glm::vec2 at, float size) {
+    p.DrawText(ShortLabel(text), at - glm::vec2(200.0f, size), at + glm::vec2(200.0f, size), size, kLabelColour,
+               TextPlacement{0, 0, false});
+}
+
+void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
+    GameObject* o = s.object;
+    const glm::vec2 at(view.ToScreen(o->transform()->position()));
+    const float label = std::clamp(view.pixelsPerUnit * 1.1f, 11.0f, 22.0f);
+    const glm::vec4 colour = ColourOfName(KindOf(o));
+    switch (s.form) {
+        case Shape::Form::Box: {
+            BoxCollider* box = BoxOf(o);
+            glm::mat4 m;
+            if (!box->UnitCubeToWorld(m)) return;
+            const std::vector<glm::vec2> outline = BoxOutline(m, view);
+            // Trigger volumes are places to stand in: seen through.
+            p.FillPolygon(outline, glm::vec4(glm::vec3(colour), box->isTrigger ? 0.3f : 0.85f));
+            p.OutlinePolygon(outline, glm::vec4(glm::vec3(colour) * 0.5f, 1.0f));
+            glm::vec2 c(0.0f);
+            for (glm::vec2 q : outline) c += q;
+            DrawLabel(p, KindOf(o), c / static_cast<float>(outline.size()), label);
+            return;
+        }
+        case Shape::Form::Walker:
+            p.FillDisc(at, std::max(4.0f, kWalkerRadius * LargestScale(o->transform()) * view.pixelsPerUnit), colour);
+            DrawLabel(p, KindOf(o), at, label * 0.8f);
+            return;
+        case Shape::Form::Effect:
+            p.FillPie(at, std::max(3.0f, 0.5f * view.pixelsPerUnit), 1.0f, kEffectColour);
+            return;
+        case Shape::Form::Marker: {
+            const float h = std::max(3.0f, 0.5f * kMarkerSide * LargestScale(o->transform()) * view.pixelsPerUnit);
+            p.FillRect(at - h, at + h, glm::vec4(glm::vec3(colour), 0.8f));
+            if (h * 2.0f >= kLabelledMarker) DrawLabel(p, KindOf(o), at, label * 0.8f);  // small ones would only clutter
+            return;
+        }
+        case Shape::Form::Text: {
+            auto* t = o->GetComponent<TextMesh>();
+            DrawLabel(p, t->text, at, std::clamp(view.pixelsPerUnit * 1.6f, 14.0f, 32.0f));
+            return;
+        }
+    }
+}
+}  // namespace
+
+SceneView SceneView::Current() {
+    SceneView v;
+    if (Camera* cam = Camera::main()) {
+        v.camera = cam;
+        v.pixelsPerUnit = static_cast<float>(Screen::height) / (2.0f * std::max(cam->orthographicSize, 1e-3f));
+        return v;
+    }
+    // Fitted to what stands still: walkers and effects come and go.
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const auto& o : Engine::Current().objects()) {
+        Shape::Form form;
+        if (!o || !FormOf(o.get(), form) || form == Shape::Form::Walker || form == Shape::Form::Effect) continue;
+        std::vector<glm::vec3> points{o->transform()->position()};
+        glm::mat4 m;
+        if (BoxCollider* box = BoxOf(o.get()); box && box->UnitCubeToWorld(m))
+            for (float x : {-1.0f, 1.0f})
+                for (float z : {-1.0f, 1.0f}) points.push_back(glm::vec3(m * glm::vec4(x, 0.0f, z, 1.0f)));
+        for (const glm::vec3& p : points) {
+            lo = glm::min(lo, glm::vec2(p.x, p.z));
+            hi = glm::max(hi, glm::vec2(p.x, p.z));
+        }
+    }
+    if (lo.x > hi.x) lo = hi = glm::vec2(0.0f);
+    const glm::vec2 extent = glm::max((hi - lo) * kFitMargin, glm::vec2(10.0f));
+    v.centre = glm::vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.y + hi.y) * 0.5f);
+    v.pixelsPerUnit = std::min(static_cast<float>(Screen::width) / extent.x, static_cast<float>(Screen::height) / extent.y);
+    return v;
+}
+
+glm::vec3 SceneView::ToScreen(const glm::vec3& world) const {
+    if (camera) return camera->WorldToScreenPoint(world);
+    // From above: x to the right, z up the screen, higher things nearer.
+    const glm::vec3 d = world - centre;
+    return {static_cast<float>(Screen::width) * 0.5f + d.x * pixelsPerUnit,
+            static_cast<float>(Screen::height) * 0.5f + d.z * pixelsPerUnit, 1000.0f - d.y};
+}
+
+void DrawScene(Painter& painter, const SceneView& view) {
+    std::vector<Shape> shapes;
+    for (const auto& o : Engine::Current().objects()) {
+        Shape::Form form;
+        if (!o || !FormOf(o.get(), form)) continue;
+        shapes.push_back({o.get(), form, view.ToScreen(o->transform()->position()).z});
+    }
+    // Far first; boxes (floors, rooms) under what stands on them at the same depth.
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
+        if (std::abs(a.depth - b.depth) > 1e-3f) return a.depth > b.depth;
+        return (a.form == Shape::Form::Box) > (b.form == Shape::Form::Box);
+    });
+    for (const Shape& s : shapes) DrawShape(painter, s, view);
+}
+
+void DrawFrame(Painter& painter) {
+    painter.Clear(glm::vec4(0.16f, 0.18f, 0.2f, 1.0f));
+    const SceneView view = SceneView::Current();
+    DrawScene(painter, view);
+    DrawWorldCanvases(painter, view);
+    DrawCanvases(painter);
+    painter.EndFrame();
+}
+
+glm::vec4 ColourOfName(const std::string& name) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    // A hue from the hash, saturation and value kept in a readable band.
+    const float hue = static_cast<float>(h % 360u) / 60.0f;
+    const float s = 0.45f + static_cast<float>((h >> 9) % 30u) / 100.0f;
+    const float v = 0.6f + static_cast<float>((h >> 17) % 30u) / 100.0f;
+    const float c = v * s, x = c * (1.0f - std::abs(std::fmod(hue, 2.0f) - 1.0f)), m = v - c;
+    glm::vec3 rgb = hue < 1 ? glm::vec3(c, x, 0) : hue < 2 ? glm::vec3(x, c, 0) : hue < 3 ? glm::vec3(0, c, x)
+                  : hue < 4 ? glm::vec3(0, x, c) : hue < 5 ? glm::vec3(x, 0, c) : glm::vec3(c, 0, x);
+    return glm::vec4(rgb + m, 1.0f);
+}
+
+}  // namespace engine::platform
