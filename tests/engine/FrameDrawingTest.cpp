@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
 #include "ui/MainPanel.h"
 
@@ -70,7 +71,7 @@ protected:
         h.LoadScene("Game");
         h.Step();
         ASSERT_NE(UIManager::Instance, nullptr);
-        UIManager::Instance->SkipNewUserGuide();
+        SkipTutorialAtOnce();
         h.Step(2);
     }
 
