@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 180
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench deps clean fuzz fuzz-deps
+.PHONY: run test build bench soak deps clean fuzz fuzz-deps
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,11 @@ test: deps build/asan/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target warden_bench
 	./build/release/bench/warden_bench
+
+# The random player for 100 game hours over ten seeds (SOAK_HOURS, SOAK_SEEDS), with a summary.
+soak: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target warden_soak
+	./build/release/tests/warden_soak
 
 # The fuzz targets (tests/fuzz), built with clang's libFuzzer, each run for FUZZ_SECONDS.
 fuzz-deps:

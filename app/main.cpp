@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
     engine::FolderLock lock;
     if (std::string error = lock.Acquire(folder); !error.empty())
         return Fail(error + "; close it first or choose another folder with --data", false);
+    // Saves cut short by a kill leave their temporary files; nobody else writes here now.
+    engine::RemoveStaleTemporaryFiles(folder);
 
     std::unique_ptr<engine::platform::DesktopWindow> window;
     if (windowed) {

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -26,6 +28,23 @@ std::string TemporaryNameFor(const std::string& path) {
     return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
 }
 
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id when `name` is a temporary name of TemporaryNameFor, else -1.
+long TemporaryWriter(std::string_view name) {
+    const size_t tmp = name.rfind(".tmp.");
+    if (tmp == std::string_view::npos || tmp == 0) return -1;
+    const std::string_view rest = name.substr(tmp + 5);
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1))) return -1;
+    long pid = -1;
+    const std::string_view digits = rest.substr(0, dot);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) return -1;
+    return pid;
+}
+
 bool WriteAll(int fd, std::string_view contents) {
     for (size_t done = 0; done < contents.size();) {
         const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
@@ -38,6 +57,22 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 }  // namespace
+
+size_t RemoveStaleTemporaryFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    size_t removed = 0;
+    std::error_code ec;
+    const long self = static_cast<long>(::getpid());
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const long writer = TemporaryWriter(it->path().filename().string());
+        if (writer < 0 || writer == self) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
 
 std::string WriteFileAtomically(const std::string& path, std::string_view contents) {
     const std::string temp = TemporaryNameFor(path);

@@ -31,6 +31,12 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // what is written next never destroys the only copy. Empty on success, else why not.
 std::string KeepAside(const std::string& path);
 
+// Removes what writes cut short by a killed program left behind: files named
+// "<name>.tmp.<pid>.<n>" in `folder` and the folders below it, except this process's own. Call it
+// only while holding the folder's lock, when no other program can be writing there. Returns how
+// many were removed.
+size_t RemoveStaleTemporaryFiles(const std::string& folder);
+
 // An advisory lock on "<folder>/.lock", held while this object lives, so that two programs never
 // write the same data folder at once. The lock belongs to the open file: a second lock of the
 // same folder fails even within one process.

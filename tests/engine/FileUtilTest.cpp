@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +71,32 @@ TEST_F(FileUtilTest, AFolderIsLockedByOneHolderAtATime) {
 
     engine::FolderLock nowhere;
     EXPECT_NE(nowhere.Acquire((root / "missing").string()), "");
+}
+
+// A program killed in the middle of a save leaves its temporary file; the next launch, holding
+// the folder's lock, removes those of other processes and nothing else.
+TEST_F(FileUtilTest, StaleTemporaryFilesOfKilledWritersAreRemoved) {
+    const std::string self = std::to_string(::getpid());
+    struct File {
+        fs::path name;
+        bool stale;
+    };
+    const std::vector<File> files = {
+        {"settings.json.tmp.4242.0", true},
+        {"GameData/gamedata.json.tmp.99999.17", true},
+        {"GameData/pldata.json.tmp.1.2", true},
+        {"GameData/pldata.json.tmp." + self + ".3", false},  // this process's own write
+        {"GameData/gamedata.json", false},
+        {"notes.tmp.txt", false},
+        {"a.tmp.12", false},
+        {"a.tmp.12.x", false},
+        {"a.tmp.123456789012345678901234567890.1", false},
+    };
+    fs::create_directories(root / "GameData");
+    for (const File& f : files) ASSERT_EQ(engine::WriteFileAtomically((root / f.name).string(), "x"), "") << f.name;
+
+    EXPECT_EQ(engine::RemoveStaleTemporaryFiles(root.string()), 3u);
+    for (const File& f : files) EXPECT_EQ(fs::exists(root / f.name), !f.stale) << f.name;
 }
 
 }  // namespace
