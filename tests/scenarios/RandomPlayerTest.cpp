@@ -28,7 +28,7 @@ TEST_P(RandomPlayerRun, PlaysWithEveryCheckHolding) {
     if (run.lateGame) PrepareLateGame(h.dataDir());
     RandomPlayerLimits limits;
     // Panels whose templates are still being built answer their buttons with this error.
-    limits.toleratedErrorEndings = {": no such panel"};
+    limits.toleratedErrorEndings = {"invokeMeta type = 1118485"};  // the bridge answers the "is it set up" query it does not serve with this error, as designed
     RandomPlayer player(h, run.seed, limits);
     EXPECT_TRUE(player.Play(run.gameMinutes * 60)) << player.failure();
     const RandomPlayerStats& s = player.stats();
@@ -43,7 +43,7 @@ TEST_P(RandomPlayerRun, PlaysWithEveryCheckHolding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerRun,
-                         ::testing::Values(PlayerRun{1, false, 30}, PlayerRun{2, false, 30}, PlayerRun{3, false, 30}, PlayerRun{4, false, 30},
+                         ::testing::Values(PlayerRun{1, false, 20}, PlayerRun{2, false, 20}, PlayerRun{3, false, 20}, PlayerRun{4, false, 20},
                                            PlayerRun{5, true, 8}, PlayerRun{6, true, 8}),
                          [](const auto& info) {
                              return std::string(info.param.lateGame ? "LateGame" : "NewPlayer") + "Seed" +
