@@ -4,11 +4,13 @@
 
 #include "content/Content.h"
 #include "content/UiBuild.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/PrisonUi.h"
 #include "content/ui/WidgetBuild.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/lab/PrisonResearchTime.h"
 #include "ui/MainPanel.h"
 
 namespace {
@@ -50,11 +52,16 @@ void BuildIcons(MainPanel* hud, GameObject* root) {
     hud->SaleIcon = Icon("SaleIcon", root, kTopLeft, LeftSlot(0), hud, &MainPanel::OnSaleButtonClicked);
     hud->XiaoLianIcon = Icon("XiaoLianIcon", root, kTopLeft, LeftSlot(1), hud, &MainPanel::OnXiaolianIconClicked);
     hud->ResearchIcon = Icon("ResearchIcon", root, kTopLeft, LeftSlot(2), hud, &MainPanel::OnPRButtonClicked);
+    // The icon's badge hides while a study runs.
+    GameObject* badge = content::Widget("badge", hud->ResearchIcon.get(), glm::vec2(1.0f), glm::vec2(-20.0f), glm::vec2(40.0f));
+    hud->ResearchIcon->AddComponent<PrisonResearchTime>()->specialObjs.emplace_back(badge);
     GameObject* adt = Icon("btn_adt", root, kTopLeft, LeftSlot(3), hud, &MainPanel::OnAdtButtonClicked);
     hud->txt_adt_count = content::Label("txt_adt_count", adt, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, -30.0f),
                                         glm::vec2(240.0f, 50.0f), 36);
-    Icon("btn_transportPrisoner", root, kTopLeft, LeftSlot(4), hud, &MainPanel::OnTransportPrisonerButtonClicked);
-    Icon("btn_jiasushengchan", root, kTopLeft, LeftSlot(5), hud, &MainPanel::OnJiasushengchanButtonClicked);
+    // The two boost icons with their cool-downs and countdowns, side by side in one row.
+    GameObject* boosts = content::Widget("TopIcons", root, kTopLeft, LeftSlot(4) + glm::vec2(100.0f, 0.0f),
+                                         glm::vec2(400.0f, 180.0f));
+    content::ui::BuildBoostIcons(boosts);
 
     hud->TaskIcon = Icon("TaskIcon", root, kTopRight, RightSlot(0), hud, &MainPanel::OnTaskButtonClicked);
     Icon("btn_vend", root, kTopRight, RightSlot(1), hud, &MainPanel::OnVendButtonClicked);

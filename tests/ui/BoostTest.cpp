@@ -51,7 +51,7 @@ protected:
         Boot();
         EventCenter::AddListener(EventDefine::CarArrivePark, CallBack<int>(&OnCarArrived));
     }
-    static std::string Icon(const BoostCase& c) { return std::string("UIRoot/Bot/HudParts/TopIcons/") + c.icon; }
+    static std::string Icon(const BoostCase& c) { return std::string("UIRoot/Bot/MainPanel/TopIcons/") + c.icon; }
     static bool IconShown(const BoostCase& c) {
         return UiDriver::Find(Icon(c))->transform()->localScale == glm::vec3(1.0f);
     }

@@ -214,8 +214,6 @@ TEST_F(MainPanelTest, TheDisplaysOtherButtonsOpenTheirPanels) {
         {"btn_gaizao", "UI/RebuildPanel", "Mid"},
         {"btn_ceil", "UI/CeilPanel", "Mid"},
         {"btn_gate", "UI/GatePanel", "Mid"},
-        {"btn_transportPrisoner", "UI/transportPrisoner", "Mid"},
-        {"btn_jiasushengchan", "UI/Jiasushengchan", "Mid"},
         {"SaleIcon", "UI/SalePanel", "Mid"},
         {"ResearchIcon", "UI/PrisonResearch", "Mid"},
         {"XiaoLianIcon", "UI/Guide/GuidePrisonQueued", "Mid"},

@@ -53,7 +53,7 @@ protected:
     // A double-prisoner boost started from its icon by a watched video.
     void StartDoublePrisoners() {
         h.StepSeconds(59.5);
-        ASSERT_TRUE(Click("UIRoot/Bot/HudParts/TopIcons/yunshuqiufan"));
+        ASSERT_TRUE(Click("UIRoot/Bot/MainPanel/TopIcons/yunshuqiufan"));
         for (int frames = 0; frames < 20 && !PanelNamed("transportPrisoner"); ++frames) h.Step();
         h.Step();
         ASSERT_TRUE(Click(Mid("transportPrisoner/bg/btn_ads")));

@@ -92,9 +92,6 @@ void RewardGame::AddDisplayParts() {
     e.BeginBatch();
     engine::GameObject* hud = engine::GameObject::CreateUI("HudParts", UIManager::Instance->bot.get());
     content::Stretch(hud);
-    engine::GameObject* top =
-        content::Widget("TopIcons", hud, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -300.0f), glm::vec2(600.0f, 200.0f));
-    content::ui::BuildBoostIcons(top);
 
     engine::GameObject* sale = content::ui::Button("SaleIcon", hud, glm::vec2(-400.0f, 600.0f), glm::vec2(160.0f, 160.0f), [] {
                                    UIManager::Instance->ShowPanel("SalePanel", E_UI_Layer::Mid);
