@@ -21,27 +21,17 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "tests/support/Harness.h"
+#include "bench/BenchGame.h"
 #include "tests/support/LateGame.h"
 #include "tests/support/RandomPlayer.h"
 
 namespace {
 const char* kDir = "/tmp/warden-bench-player";
 
-engine::EngineOptions Options() {
-    engine::Debug::SetEcho(false);
-    std::filesystem::remove_all(kDir);
-    engine::EngineOptions o;
-    o.dataPath = kDir;
-    o.clockStart = 1767261600.0;
-    o.seed = 7;
-    return o;
-}
+engine::EngineOptions Options() { return bench::Options(kDir); }
 
 void BootLateGame(engine::Engine& e) {
-    RegisterGameContent();
-    PrepareLateGame(kDir);
-    e.LoadSceneNow(kStartSceneName);
-    while (e.activeScene() != "Game") e.Step(1);
+    bench::BootLateGame(e, kDir);
     e.StepSeconds(2);
 }
 

@@ -15,28 +15,17 @@
 #include "engine/SceneManager.h"
 #include "simulation/walkers/Prisoner.h"
 #include "tests/support/AllocationCounter.h"
+#include "bench/BenchGame.h"
 #include "tests/support/LateGame.h"
 
 
 namespace {
 const char* kDir = "/tmp/warden-bench-prison";
 
-engine::EngineOptions Options() {
-    engine::Debug::SetEcho(false);
-    std::filesystem::remove_all(kDir);
-    engine::EngineOptions o;
-    o.dataPath = kDir;
-    o.clockStart = 1767261600.0;
-    o.seed = 7;
-    return o;
-}
+engine::EngineOptions Options() { return bench::Options(kDir); }
 
-// Boots the late-game player as the app does, up to the game's first frame.
 void BootLateGame(engine::Engine& e) {
-    RegisterGameContent();
-    PrepareLateGame(kDir);
-    e.LoadSceneNow(kStartSceneName);
-    while (e.activeScene() != "Game") e.Step(1);
+    bench::BootLateGame(e, kDir);
 }
 
 void BM_LateGamePrisonFrame(benchmark::State& state) {
