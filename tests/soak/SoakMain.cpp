@@ -85,7 +85,7 @@ int main() {
     std::printf("  videos          %lld\n", total.videos);
     std::printf("  focus losses    %lld\n", total.focusLosses);
     std::printf("  relaunches      %lld\n", total.relaunches);
-    std::printf("  errors          %lld (and %lld from panels not built yet)\n", total.errors, total.toleratedErrors);
+    std::printf("  errors          %lld (and %lld tolerated: the bridge's designed line, below)\n", total.errors, total.toleratedErrors);
     std::printf("  peak objects    %zu (peak prisoners inside %zu)\n", total.peakObjects, total.peakPrisoners);
     std::printf("  peak memory     %.1f MiB\n", static_cast<double>(PeakMemoryKiB()) / 1024.0);
     for (const auto& m : missing) std::printf("  missing content: %s\n", m.c_str());
