@@ -16,7 +16,7 @@ namespace {
 std::string PrisonPart(const PrisonTally* tally) {
     std::string part;
     if (PrisonerMgr* pm = PrisonerMgr::Instance.get())
-        part += fmt::format(" | prisoners {}/{} | cell queue {}", pm->CurrNum(), pm->CurrNum() + pm->FreePlaces(),
+        part += fmt::format(" | prisoners {}/{} | cell queue {}", pm->CurrNum(), pm->Capacity(),
                             pm->waitPrisoners.size());
     if (GateMgr* gm = GateMgr::Instance.get()) {
         part += " | gate queues";

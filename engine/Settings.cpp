@@ -19,7 +19,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 struct Store {
     bool loaded = false;
-    std::map<std::string, Value> values;
+    std::map<std::string, Value, std::less<>> values;  // looked up by any text, no string made
     bool dirty = false;
     double changedAt = 0.0;
     double lastRealTime = 0.0;
@@ -42,7 +42,7 @@ void Changed() {
 }
 // A key of another type reads as missing.
 template <class T>
-T Get(const std::string& key, const T& def) {
+T Get(std::string_view key, const T& def) {
     EnsureLoaded();
     auto it = S().values.find(key);
     if (it == S().values.end()) return def;
@@ -156,16 +156,16 @@ void Settings::AutoSave(double realTime) {
     if (s.dirty && realTime - s.changedAt >= 1.0) Save();
 }
 
-int Settings::GetInt(const std::string& key, int def) { return Get(key, def); }
-float Settings::GetFloat(const std::string& key, float def) { return Get(key, def); }
-std::string Settings::GetString(const std::string& key, const std::string& def) { return Get(key, def); }
+int Settings::GetInt(std::string_view key, int def) { return Get(key, def); }
+float Settings::GetFloat(std::string_view key, float def) { return Get(key, def); }
+std::string Settings::GetString(std::string_view key, const std::string& def) { return Get(key, def); }
 void Settings::SetInt(const std::string& key, int value) { Put(key, value); }
 void Settings::SetFloat(const std::string& key, float value) { Put(key, value); }
 void Settings::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
-bool Settings::HasKey(const std::string& key) {
+bool Settings::HasKey(std::string_view key) {
     EnsureLoaded();
-    return S().values.count(key) > 0;
+    return S().values.find(key) != S().values.end();
 }
 
 void Settings::DeleteKey(const std::string& key) {

@@ -10,18 +10,20 @@
 // 1e40 for a float) reads as absent and is logged. A store that cannot be written is tried
 // again every second and reported once.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class Settings {
 public:
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // Reads make no string of the key, so per-frame reads allocate nothing.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
+    static bool HasKey(std::string_view key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

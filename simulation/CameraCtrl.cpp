@@ -81,9 +81,7 @@ bool SamePoint(glm::vec2 a, glm::vec2 b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-// Read every frame: the key is made once, not per call.
-const std::string kGuideComplete = "UserGuideComplete";
-bool GuideComplete() { return engine::Settings::GetInt(kGuideComplete, 0) == 1; }
+bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 }  // namespace
 
 void CameraCtrl::Awake() {

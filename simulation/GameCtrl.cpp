@@ -5,7 +5,6 @@
 
 #include "core/EventCenter.h"
 #include "economy/GameDataMgr.h"
-#include "economy/JailCellConfig.h"
 #include "economy/PLDataMgr.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -46,11 +45,6 @@ int DrawRestoredWorkers(int units) {
     return engine::Random::Range(1, 4);
 }
 
-int CellCapacity() {
-    const auto& capacity = JailCellConfig::maxPrisonerNum();
-    int level = CellMgr::Instance ? CellMgr::Instance->GetCellLevel() : GameDataMgr::Instance->GetLvOfCeil();
-    return capacity[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(capacity.size()) - 1))];
-}
 
 // A stored count as far as it can be rebuilt: a returning player has at least one, and never
 // more than `most`. A count that had to be changed is logged.
@@ -140,7 +134,7 @@ void GameCtrl::BuildBySaveBuildCount() {
         const int workers = DrawRestoredWorkers(units);
         const int line = OrdinaryManagerNumber(mgr->TypeName());
         auto* ordinary = dynamic_cast<BasePLMgr*>(mgr);
-        if (line == 0 || !ordinary || CellCapacity() < workers + prisoners.CurrNum()) continue;
+        if (line == 0 || !ordinary || prisoners.Capacity() < workers + prisoners.CurrNum()) continue;
         for (int k = 0; k < workers; ++k) {
             Prisoner* p = prisoners.CreatePrisonerByPosition(ordinary->waitPoint.get());
             EventCenter::Broadcast<Prisoner*>(kArrangeToLine[line - 1], p);
@@ -151,7 +145,7 @@ void GameCtrl::BuildBySaveBuildCount() {
 }
 
 void GameCtrl::ProcessRestartCell() {
-    const int free = CellCapacity() - PrisonerMgr::Instance->CurrNum() - 3;
+    const int free = PrisonerMgr::Instance->FreePlaces() - 3;
     if (free <= 0 || toCellWhenRestart.empty()) return;
     const int m = std::min({engine::Settings::GetInt(kCellBuildCount, 0), free, 10});
     const int n = m <= 1 ? 1 : engine::Random::Range(1, m);

@@ -59,6 +59,8 @@ public:
     void AfterRelease(Prisoner* p);
     // Free places in the cells: capacity of the current cell level minus CurrNum.
     int FreePlaces();
+    // Prisoners the cells hold at the current cell level.
+    int Capacity();
 
     void Awake() override;
     void Start() override;
@@ -70,7 +72,6 @@ public:
 private:
     // Lets out the `count` prisoners one car announced, one every waitTime seconds.
     engine::Routine LetOut(int count);
-    int Capacity();
     void PruneQueue();
     // The halves of the work choice and the station choices without the redraw: false when
     // the choice refuses the prisoner.

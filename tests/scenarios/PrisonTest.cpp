@@ -94,7 +94,7 @@ TEST(Prison, ANewPlayersFirstHourEarnsExactlyItsChecksAndCycles) {
             PrisonerMgr& pm = *PrisonerMgr::Instance;
             // Every checked prisoner is inside or waits before the cells until he is released.
             ASSERT_EQ(watch.checks - watch.released, pm.CurrNum() + static_cast<long long>(pm.waitPrisoners.size()));
-            ASSERT_LE(pm.CurrNum(), pm.CurrNum() + pm.FreePlaces());
+            ASSERT_LE(pm.CurrNum(), pm.Capacity());
             ASSERT_GE(watch.letOut, watch.checks);
             for (int g = 0; g < GateMgr::Instance->GetGateCount(); ++g)
                 ASSERT_LE(GateMgr::Instance->GetWaitPrisonerCountByGateNum(g), GateMgr::Instance->limitWaitPrisoners);
