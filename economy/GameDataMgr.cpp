@@ -8,6 +8,7 @@
 
 #include "core/DateTimeUtil.h"
 #include "core/EventCenter.h"
+#include "core/GuideState.h"
 #include "core/LanguageText.h"
 #include "core/SaveDataMgr.h"
 #include "core/SceneMgr.h"
@@ -28,7 +29,6 @@
 namespace {
 constexpr int kTaskCount = TaskConfig::taskCount;
 
-bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
 // The heads-up display's task icon, once the display exists.
 void CheckTaskIcon() {

@@ -10,6 +10,7 @@
 #include "core/CallBack.h"
 #include "core/DateTimeUtil.h"
 #include "core/EventCenter.h"
+#include "core/GuideState.h"
 #include "core/SaveDataMgr.h"
 #include "economy/GameDataMgr.h"
 #include "economy/ProductLineConfig.h"
@@ -31,7 +32,6 @@ constexpr float kAdtPerVideo = 3600.0f;   // double revenue bought by one video
 constexpr int64_t kSilentOfflineMax = 119;  // up to this many seconds away are paid at once
 constexpr int64_t kOfflineCap = 7200;       // offline income covers at most two hours
 
-bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
 // The last second the calendar shows, 9999-12-31 23:59:59 UTC. Stored times are outside input:
 // the game never stored one before 1970 or after that.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/AudioMgr.h"
+#include "core/GuideState.h"
 #include "economy/GameDataMgr.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -81,7 +82,6 @@ bool SamePoint(glm::vec2 a, glm::vec2 b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 }  // namespace
 
 void CameraCtrl::Awake() {

@@ -7,6 +7,7 @@
 #include "core/BigData.h"
 #include "core/DateTimeUtil.h"
 #include "core/EventListeners.h"
+#include "core/GuideState.h"
 #include "core/UIEffect.h"
 #include "economy/GameDataMgr.h"
 #include "engine/Engine.h"
@@ -24,7 +25,6 @@ constexpr CentreText kInstruction{
     "监狱安全等级是接收囚犯的重要资质，想获得更多的囚犯劳动力，就提升安全等级吧！"};
 constexpr int kShownLevels = 11;
 
-bool GuideComplete() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
 BigInteger Wallet() { return GameDataMgr::Instance ? GameDataMgr::Instance->GetPlayerDollars() : BigInteger(0); }
 
