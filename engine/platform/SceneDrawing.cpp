@@ -30,15 +30,6 @@ constexpr float kLabelledMarker = 24.0f;  // pixels: smaller markers go without 
 // Components of the engine's own classes say how to draw; the game's classes say what it is.
 bool IsEngineClass(const Component* c) { return std::strncmp(typeid(*c).name(), "N6engine", 8) == 0; }
 
-// What the object is: its first game component's class, else its name, without "(Clone)".
-std::string KindOf(const GameObject* o) {
-    for (const auto& c : o->components())
-        if (!IsEngineClass(c.get())) return c->TypeName();
-    std::string n = o->name;
-    if (size_t p = n.find('('); p != std::string::npos) n.resize(p);
-    return n;
-}
-
 std::string ShortLabel(const std::string& s) {
     if (s.size() <= kLabelLength) return s;
     size_t n = kLabelLength;
@@ -151,6 +142,14 @@ void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
     }
 }
 }  // namespace
+
+std::string KindOf(const GameObject* o) {
+    for (const auto& c : o->components())
+        if (!IsEngineClass(c.get())) return c->TypeName();
+    std::string n = o->name;
+    if (size_t p = n.find('('); p != std::string::npos) n.resize(p);
+    return n;
+}
 
 SceneView SceneView::Current() {
     SceneView v;

@@ -67,12 +67,13 @@ TEST_F(PLDataMgrFocusTest, ASecondAbsenceAddsToTheOpenPanel) {
     EXPECT_EQ(OpenWecPanel(), panel);
     EXPECT_EQ(panel->profit, 14400.0);
 
+    const engine::Ref<WecPanel> taken(panel);
     panel->OnCloseButtonClicked();  // the player takes it
     h.Step();
+    EXPECT_FALSE(taken);
     EXPECT_EQ(OpenWecPanel(), nullptr);
     h.Away(200);
-    ASSERT_NE(OpenWecPanel(), nullptr);
-    EXPECT_NE(OpenWecPanel(), panel);
+    ASSERT_NE(OpenWecPanel(), nullptr);  // a new panel (the old one's memory may be reused)
     EXPECT_EQ(OpenWecPanel()->profit, 200.0);
 }
 

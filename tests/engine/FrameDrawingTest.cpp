@@ -11,6 +11,8 @@
 #include "content/Content.h"
 #include "core/UIManager.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -144,28 +146,49 @@ TEST_F(FrameDrawing, ATapWhereAButtonIsDrawnOpensItsPanel) {
                       with->PixelAt(static_cast<int>(c.x), static_cast<int>(c.y)), 0.01f));
 }
 
+// A walker on his way, shown in the middle of the screen (clear of the display's buttons), and
+// the colour his kind is drawn in; none when no walker walks in view.
+struct Walking {
+    engine::GameObject* walker = nullptr;
+    glm::vec4 colour{0.0f};
+};
+Walking WalkingInView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    for (const auto& o : engine::Engine::Current().objects()) {
+        if (!o || !o->activeInHierarchy()) continue;
+        const auto* agent = o->GetComponent<engine::NavMeshAgent>();
+        if (!agent || !agent->hasPath() || agent->remainingDistance() < 3.0f) continue;
+        const glm::vec3 at = camera->WorldToScreenPoint(o->transform()->position());
+        if (at.x < 150.0f || at.x > engine::Screen::width - 150.0f || at.y < 400.0f || at.y > engine::Screen::height - 400.0f)
+            continue;
+        return {o.get(), engine::platform::ColourOfName(engine::platform::KindOf(o.get()))};
+    }
+    return {};
+}
+
 TEST_F(FrameDrawing, WalkersAreSeenMovingThroughThePrison) {
     OpenGameSkippingTutorial();
-    h.StepSeconds(8);  // the first car is on its way, prisoners come out
-    // Every walker kind has a colour of its own; the pixels of each kind are followed.
-    std::vector<glm::vec4> kinds;
-    for (const auto& o : engine::Engine::Current().objects())
-        if (o && o->activeInHierarchy() && o->GetComponent<engine::NavMeshAgent>())
-            for (const auto& c : o->components())
-                if (!dynamic_cast<engine::NavMeshAgent*>(c.get()) && c->TypeName() != "Transform") {
-                    const glm::vec4 k = engine::platform::ColourOfName(c->TypeName());
-                    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-                }
-    ASSERT_FALSE(kinds.empty());
-    const std::unique_ptr<Painter> first = Draw();
-    h.StepSeconds(1);
-    const std::unique_ptr<Painter> second = Draw();
-    float moved = 0.0f;
-    for (glm::vec4 k : kinds) {
-        const PixelSet a = OfColour(*first, k, {}), b = OfColour(*second, k, {});
-        if (a.count > 20 && b.count > 20) moved = std::max(moved, glm::length(a.centre() - b.centre()));
+    Walking seen;
+    for (int i = 0; i < 240 && !seen.walker; ++i) {
+        h.StepSeconds(0.25);
+        seen = WalkingInView();
     }
-    EXPECT_GT(moved, 2.0f) << "no walker kind moved on screen in a second";
+    ASSERT_NE(seen.walker, nullptr) << "no walker walked in view in a minute";
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec2 from(camera->WorldToScreenPoint(seen.walker->transform()->position()));
+    const std::unique_ptr<Painter> first = Draw();
+    h.StepSeconds(0.5);
+    const glm::vec2 to(camera->WorldToScreenPoint(seen.walker->transform()->position()));
+    const std::unique_ptr<Painter> second = Draw();
+    ASSERT_GT(glm::distance(from, to), 4.0f);
+    // His kind's pixels around both places: their centre follows him.
+    const glm::vec2 low = glm::min(from, to) - 80.0f, high = glm::max(from, to) + 80.0f;
+    const engine::Rect around(low.x, low.y, high.x - low.x, high.y - low.y);
+    const PixelSet a = OfColour(*first, seen.colour, around), b = OfColour(*second, seen.colour, around);
+    ASSERT_GT(a.count, 20);
+    ASSERT_GT(b.count, 20);
+    EXPECT_GT(glm::distance(a.centre(), b.centre()), 2.0f) << "the walker did not move on screen";
 }
 
 TEST_F(FrameDrawing, AFrameIsWrittenAsAPngFile) {

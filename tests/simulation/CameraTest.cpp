@@ -317,11 +317,14 @@ TEST_F(CameraTest, ADragMovesTheViewWithTheFingerAndNeverPastThePrisonsFloor) {
         EXPECT_FLOAT_EQ(cam->CameraOffset().y, height);
         EXPECT_EQ(engine::Camera::main()->transform()->position(), cam->CameraOffset());
     }
-    // Each bound is reached from its side.
+    // Each bound is reached from its side: the view looks towards -x -z, so the screen's right
+    // runs towards -x +z on the floor.
     ui.Drag({540.0f, 1080.0f}, {-20000.0f, 1080.0f}, 4);
-    EXPECT_FLOAT_EQ(cam->CameraOffset().x, cam->xMax);
-    ui.Drag({540.0f, 1080.0f}, {540.0f, -40000.0f}, 4);
+    EXPECT_FLOAT_EQ(cam->CameraOffset().x, cam->xMin);
     EXPECT_FLOAT_EQ(cam->CameraOffset().z, cam->zMax);
+    ui.Drag({540.0f, 1080.0f}, {40000.0f, 1080.0f}, 4);
+    EXPECT_FLOAT_EQ(cam->CameraOffset().x, cam->xMax);
+    EXPECT_FLOAT_EQ(cam->CameraOffset().z, cam->zMin);
 }
 
 TEST_F(CameraTest, TheCameraFollowsItsOffsetOnlyOnceTheTutorialIsDoneAndNoHintHoldsIt) {
@@ -329,7 +332,7 @@ TEST_F(CameraTest, TheCameraFollowsItsOffsetOnlyOnceTheTutorialIsDoneAndNoHintHo
     const glm::vec3 start = camera->position();
     ui.Drag({300.0f, 900.0f}, {600.0f, 900.0f}, 6);
     EXPECT_EQ(camera->position(), start) << "the tutorial holds the view";
-    EXPECT_LT(cam->CameraOffset().x, start.x) << "while panning still moves the offset";
+    EXPECT_NE(cam->CameraOffset(), start) << "while panning still moves the offset";
 
     engine::Settings::SetInt("UserGuideComplete", 1);
     h.Step(1);

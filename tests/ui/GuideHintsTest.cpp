@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "engine/Camera.h"
 #include "engine/Settings.h"
+#include "tests/support/SceneDriver.h"
 #include "tests/ui/UiGame.h"
 #include "ui/centre/JaCenter.h"
 #include "ui/guide/GuideHints.h"
@@ -56,11 +57,14 @@ TEST_F(GuideHintsTest, ThePermanentUpgradeHintThenThePrisonEventHintEachOnce) {
     EXPECT_EQ(CameraAt(), GuidePermanent1::LinePoint);
     engine::GameObject* hole = UiDriver::Find(Hint("GuidePermanent1", "HollowOutMask/Target"));
     EXPECT_EQ(UiDriver::ScreenRect(hole).size(), glm::vec2(400.0f, 400.0f));
-    EXPECT_EQ(UiDriver::TopHit(UiDriver::Center(hole)), nullptr);  // a tap there reaches line 0
     EXPECT_TRUE(Shown(UiDriver::Find(Hint("GuidePermanent1", "HollowOutMask/tr_hand"))));
 
-    // The tap on line 0 opens its panel, which hands the hint on.
-    UIManager::Instance->ShowProductLineDetailPanel(0);
+    // Line 0 shows in the hole, a tap there reaches it and opens its panel, which hands the hint on.
+    engine::GameObject* line0 = engine::GameObject::FindWithTag("PL1");
+    ASSERT_NE(line0, nullptr);
+    EXPECT_TRUE(UiDriver::ScreenRect(hole).Contains(SceneDriver::ScreenPoint(line0)));
+    EXPECT_EQ(UiDriver::TopHit(SceneDriver::ScreenPoint(line0)), nullptr);
+    EXPECT_TRUE(SceneDriver(h).Tap(line0));
     h.Step(1);
     ASSERT_EQ(PanelsOn("System"), std::vector<std::string>{"GuidePermanent2"});
     EXPECT_FALSE(gd().bInNonForceGuideStage);

@@ -23,6 +23,7 @@
 #include "simulation/stations/CellMgr.h"
 #include "simulation/stations/GateMgr.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneDriver.h"
 #include "tests/support/UiDriver.h"
 #include "tests/ui/GuideStandIns.h"
 #include "ui/guide/GuideSceneSteps.h"
@@ -100,17 +101,20 @@ protected:
         EXPECT_NEAR(copy.height, under.height, 0.01f) << copyPath;
     }
 
-    // The overlay's hole lets a tap at its centre through to the scene, and nowhere else; the
-    // tap then reaches the building the camera shows there.
-    void TapTheSceneThroughTheHole(int step, const std::function<void()>& hitBuilding) {
+    // The player taps the building where the step's camera shows it: that point lies in the
+    // overlay's hole, which lets it through to the scene (and nowhere else), and the camera's
+    // own ray cast reaches the building's collider.
+    void TapTheSceneThroughTheHole(int step, engine::GameObject* building) {
+        ASSERT_NE(building, nullptr);
         engine::GameObject* hole = UiDriver::Find(StepPath(step, "HollowOutMask/Target"));
         ASSERT_NE(hole, nullptr);
         const engine::Rect r = UiDriver::ScreenRect(hole);
-        EXPECT_EQ(UiDriver::TopHit(r.center()), nullptr);
+        const glm::vec2 shown = SceneDriver::ScreenPoint(building);
+        EXPECT_TRUE(r.Contains(shown)) << shown.x << ", " << shown.y;
+        EXPECT_EQ(UiDriver::TopHit(shown), nullptr);
         EXPECT_EQ(UiDriver::TopHit(r.center() + glm::vec2(r.width, 0.0f)), UiDriver::Find(StepPath(step, "HollowOutMask")));
         EXPECT_FALSE(gd().bInGuideUIStage);
-        // What the camera controller's tap does with a hit on the building's collider.
-        hitBuilding();
+        EXPECT_TRUE(SceneDriver(h).Tap(building));
         h.Step(1);  // the panel's start takes over from the step
     }
 
@@ -138,11 +142,11 @@ protected:
                 break;
             case 5:
                 h.StepSeconds(3.1);
-                TapTheSceneThroughTheHole(5, [] { GateMgr::Instance->OnClickGateArea(); });
+                TapTheSceneThroughTheHole(5, engine::GameObject::FindWithTag("GateTag"));
                 break;
             case 7:
                 h.StepSeconds(3.1);
-                TapTheSceneThroughTheHole(7, [] { CellMgr::Instance->OnClickCellArea(); });
+                TapTheSceneThroughTheHole(7, engine::GameObject::FindWithTag("CellTag"));
                 break;
             case 9: h.StepSeconds(3.1); break;
             case 11:
@@ -424,3 +428,4 @@ TEST_F(GuideTest, WithoutItsPanelAStepLaysNoCopiesAndOnlyItsSkipWorks) {
 }
 
 }  // namespace
+

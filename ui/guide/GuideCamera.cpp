@@ -18,6 +18,8 @@ void PlaceAt(glm::vec3 position, glm::vec3 angles, float orthographicSize) {
     camera->orthographicSize = orthographicSize;
 }
 
+void PlaceAtPlayView() { PlaceAt(glm::vec3(165.7f, 122.4f, 99.3f), glm::vec3(36.0f, -130.0f, 0.0f), 22.0f); }
+
 void MoveTo(glm::vec3 position, float seconds, const engine::Component* owner, std::function<void()> arrived) {
     engine::Camera* camera = engine::Camera::main();
     engine::Sequence move = engine::Sequence::Create();

@@ -16,6 +16,8 @@ namespace GuideCamera {
 
 // At once: local position, local rotation angles (degrees) and orthographic size.
 void PlaceAt(glm::vec3 position, glm::vec3 angles, float orthographicSize);
+// At once, the play view of the second step onwards (and of a tutorial skipped at once).
+void PlaceAtPlayView();
 // Moves the world position linearly over `seconds`; `arrived` runs on arrival, unless `owner`
 // is destroyed first (then the move stops where it is).
 void MoveTo(glm::vec3 position, float seconds, const engine::Component* owner, std::function<void()> arrived);

@@ -2,6 +2,7 @@
 
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "ui/guide/GuideCamera.h"
 #include "ui/guide/GuideStep.h"
 
 void SkipTutorialAtOnce() {
@@ -13,4 +14,6 @@ void SkipTutorialAtOnce() {
     // The welcome step hides the heads-up display's two canvases until it hands over.
     ui->bot->gameObject()->SetActive(true);
     ui->top->gameObject()->SetActive(true);
+    // The welcome step shows the whole prison from above; the game is played from the play view.
+    GuideCamera::PlaceAtPlayView();
 }

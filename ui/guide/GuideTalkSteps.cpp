@@ -90,8 +90,7 @@ void GuidePanel1::Advance() {
 // ------------------------------------------------------------------ step 2
 
 void GuidePanel2::Start() {
-    // The play view.
-    GuideCamera::PlaceAt(glm::vec3(165.7f, 122.4f, 99.3f), glm::vec3(36.0f, -130.0f, 0.0f), 22.0f);
+    GuideCamera::PlaceAtPlayView();
     guide::Say(txt_warden, guide::Pick(guide::kWarden));
     guide::ShowFace(img_skip_guide, skip_guides);
     Invoke("Talk", SkipDelay, [this] { Talk(); });

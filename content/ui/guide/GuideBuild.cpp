@@ -61,15 +61,16 @@ engine::GameObject* StepButton(const std::string& name, engine::GameObject* root
     return button;
 }
 
-HollowOutMask* Overlay(engine::GameObject* root, engine::RectTransform** target) {
+HoleOverlay Overlay(engine::GameObject* root, glm::vec2 holeAt) {
     engine::GameObject* mask = engine::GameObject::CreateUI("HollowOutMask", root->transform());
     Stretch(mask);
-    auto* overlay = mask->AddComponent<HollowOutMask>();
-    overlay->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
-    engine::GameObject* hole = Widget("Target", mask, kCentre, glm::vec2(0.0f), glm::vec2(0.0f));
-    overlay->_target = hole->rectTransform();
-    *target = hole->rectTransform();
-    return overlay;
+    HoleOverlay made;
+    made.overlay = mask->AddComponent<HollowOutMask>();
+    made.overlay->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
+    made.target = Widget("Target", mask, kCentre, holeAt, glm::vec2(0.0f))->rectTransform();
+    made.overlay->_target = made.target;
+    made.hand = Hand("tr_hand", mask, holeAt + glm::vec2(150.0f, -150.0f), false);
+    return made;
 }
 
 }  // namespace content::guide

@@ -39,8 +39,13 @@ engine::GameObject* Copy(const std::string& name, engine::GameObject* root, bool
 // A button of the step at the bottom of the screen.
 engine::GameObject* StepButton(const std::string& name, engine::GameObject* root, glm::vec2 offset, bool shown);
 
-// The dark overlay over the whole step, and its hole "Target" at the screen's centre, closed
-// (no size) until the step opens it.
-HollowOutMask* Overlay(engine::GameObject* root, engine::RectTransform** target);
+// The dark overlay over the whole step, its hole "Target" `holeAt` from the screen's centre,
+// closed (no size) until the step opens it, and the hidden hand "tr_hand" beside the hole.
+struct HoleOverlay {
+    HollowOutMask* overlay = nullptr;
+    engine::RectTransform* target = nullptr;
+    engine::Transform* hand = nullptr;
+};
+HoleOverlay Overlay(engine::GameObject* root, glm::vec2 holeAt);
 
 }  // namespace content::guide

@@ -1,13 +1,13 @@
 // The optional hints: the permanent-upgrade chain, the prison-event chain, the idle-prisoner and
 // queue hints, and the check-point hint.
 #include "content/UiBuild.h"
+#include "content/prison/Layout.h"
 #include "content/ui/WidgetBuild.h"
 #include "content/ui/guide/GuideBuild.h"
 #include "content/ui/guide/GuideTemplates.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "ui/guide/GuideHints.h"
-#include "ui/guide/HollowOutMask.h"
 
 namespace content::guide {
 namespace {
@@ -19,10 +19,9 @@ GameObject* BuildGuidePermanent1() {
     GameObject* root = StepRoot("GuidePermanent1", false);
     root->tag = "GuidePermanent1";
     auto* hint = root->AddComponent<GuidePermanent1>();
-    engine::RectTransform* target = nullptr;
-    HollowOutMask* overlay = Overlay(root, &target);
-    hint->Target = target;
-    hint->tr_hand = Hand("tr_hand", overlay->gameObject(), glm::vec2(150.0f, -150.0f), false);
+    const HoleOverlay hole = Overlay(root, layout::kGuideLineHole);
+    hint->Target = hole.target;
+    hint->tr_hand = hole.hand;
     return root;
 }
 
