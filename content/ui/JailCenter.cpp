@@ -3,15 +3,12 @@
 
 #include "content/UiBuild.h"
 #include "content/ui/JailCenterPages.h"
+#include "content/ui/PanelParts.h"
 #include "content/ui/PrisonUi.h"
 #include "content/ui/WidgetBuild.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/centre/JailCenter.h"
 
 namespace content::centre {
@@ -59,30 +56,7 @@ GameObject* Page(const std::string& name, GameObject* panel, JailCenter* frame, 
 }
 
 engine::Transform* RowList(GameObject* page, float top, float rowHeight, int rows) {
-    GameObject* view = GameObject::CreateUI("scroll", page->transform());
-    engine::RectTransform* rt = view->rectTransform();
-    rt->anchorMin = glm::vec2(0.0f);
-    rt->anchorMax = glm::vec2(1.0f);
-    rt->SetOffsetMin(glm::vec2(40.0f, 60.0f));
-    rt->SetOffsetMax(glm::vec2(-40.0f, -top));
-    view->AddComponent<engine::Image>()->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.05f);
-    view->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-
-    GameObject* content = GameObject::CreateUI("content", view->transform());
-    engine::RectTransform* crt = content->rectTransform();
-    crt->anchorMin = glm::vec2(0.0f, 1.0f);
-    crt->anchorMax = glm::vec2(1.0f, 1.0f);
-    crt->pivot = glm::vec2(0.5f, 1.0f);
-    constexpr float kSpacing = 20.0f;
-    crt->sizeDelta = glm::vec2(0.0f, (rowHeight + kSpacing) * static_cast<float>(rows));
-    crt->anchoredPosition = glm::vec2(0.0f);
-    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = kSpacing;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    scroll->content = crt;
-    return content->transform();
+    return panels::RowColumn(page, top, 60.0f, rowHeight, rows, 20.0f);
 }
 
 void RegisterRows(const char* path, const char* specialPath, GameObject* (*build)(bool special)) {
