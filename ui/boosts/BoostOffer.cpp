@@ -14,12 +14,12 @@
 #include "ui/panels/RewardedVideo.h"
 
 void BoostOffer::Start() {
-    const int l = PanelLanguage();
+    const int l = panel_text::Language();
     if (turnoff) turnoff->sprite = ByLanguage(turnoffs, l);
     if (ads) ads->sprite = ByLanguage(adss, l);
-    SetText(txt_title, ByLanguage(str_title, l));
-    SetText(txt_ints, ByLanguage(str_ints, l));
-    SetText(txt_ints1, ByLanguage(str_ints1, l));
+    panel_text::SetText(txt_title, ByLanguage(str_title, l));
+    panel_text::SetText(txt_ints, ByLanguage(str_ints, l));
+    panel_text::SetText(txt_ints1, ByLanguage(str_ints1, l));
     if (engine::GameObject* label = engine::GameObject::FindWithTag(kind().inEffectTag))
         if (auto* text = label->GetComponent<engine::Text>()) text->text = ByLanguage(str_turnofflater, l);
 }
@@ -27,7 +27,7 @@ void BoostOffer::Start() {
 void BoostOffer::OnAdsButtonClicked() {
     if (const char* token = kind().pressToken) engine::Analytics::TrackEvent(token);
     if (!RewardedVideo::HasVideo()) {
-        ShowRewardTip(ByLanguage(adsTips, PanelLanguage()));
+        ShowRewardTip(ByLanguage(adsTips, panel_text::Language()));
         return;
     }
     RewardedVideo::Show(this, &BoostOffer::OnBtn_adsButtonClicked, kind().placement);

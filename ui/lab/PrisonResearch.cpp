@@ -208,7 +208,7 @@ void PrisonResearch::OnAdsButtonClicked() {
     AudioMgr::getInstance()->PlaySound("adsClicked");
     RewardedVideo::LogInitialized();
     if (!RewardedVideo::HasVideo()) {
-        ShowRewardTip(ByLanguage(adsTips, PanelLanguage()));
+        ShowRewardTip(ByLanguage(adsTips, panel_text::Language()));
         return;
     }
     RewardedVideo::Show(this, &PrisonResearch::RewardManage, TavoAndroidSdkParam::D_INSTITUTE);

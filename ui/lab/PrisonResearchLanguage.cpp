@@ -8,7 +8,7 @@
 #include "ui/panels/RewardPanelText.h"
 
 void PrisonResearchLanguage::Start() {
-    const int l = PanelLanguage();
+    const int l = panel_text::Language();
     using Labels = std::initializer_list<engine::Ref<engine::Text>*>;
     const auto write = [l](const Texts& texts, Labels labels) {
         for (engine::Ref<engine::Text>* label : labels)

@@ -24,13 +24,13 @@ void AdtPanel::OnDestroy() {
 }
 
 void AdtPanel::Start() {
-    const int l = PanelLanguage();
-    SetText(txt_titles, ByLanguage(strTitle, l));
-    SetText(txt_titleInsts, ByLanguage(titleinsts, l));
-    SetText(txt_insts, ByLanguage(insts, l));
-    SetText(txt_tip, ByLanguage(strTips, l));
-    SetText(txt_left, ByLanguage(strleft, l));
-    SetText(txt_libao, ByLanguage(strlibao, l));
+    const int l = panel_text::Language();
+    panel_text::SetText(txt_titles, ByLanguage(strTitle, l));
+    panel_text::SetText(txt_titleInsts, ByLanguage(titleinsts, l));
+    panel_text::SetText(txt_insts, ByLanguage(insts, l));
+    panel_text::SetText(txt_tip, ByLanguage(strTips, l));
+    panel_text::SetText(txt_left, ByLanguage(strleft, l));
+    panel_text::SetText(txt_libao, ByLanguage(strlibao, l));
     if (img_ads) img_ads->sprite = ByLanguage(sprs_ads, l);
     if (img_linqu) img_linqu->sprite = ByLanguage(sprs_linqu, l);
     PrepareAdsTip();
@@ -50,7 +50,7 @@ void AdtPanel::OnApplicationFocus(bool focus) {
     if (focus) Refresh();
 }
 
-void AdtPanel::ShowLeftTime(const std::string& text) { SetText(txt_leftTime, text); }
+void AdtPanel::ShowLeftTime(const std::string& text) { panel_text::SetText(txt_leftTime, text); }
 
 void AdtPanel::Refresh() {
     DailyResetCheck();
@@ -84,7 +84,7 @@ void AdtPanel::DailyResetCheck() {
 void AdtPanel::SetButton(const engine::Ref<engine::Image>& image, const Sprites& sprites, bool interactable) {
     engine::Image* img = image.get();
     if (!img) return;
-    img->sprite = ByLanguage(sprites, PanelLanguage());
+    img->sprite = ByLanguage(sprites, panel_text::Language());
     if (auto* button = img->gameObject()->GetComponent<engine::Button>()) button->interactable = interactable;
 }
 
@@ -93,7 +93,7 @@ void AdtPanel::OnAdsButtonClicked() {
     AudioMgr::getInstance()->PlaySound("adsClicked");
     RewardedVideo::LogInitialized();
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
+        ShowAdsTip(ByLanguage(adsTips, panel_text::Language()));
         return;
     }
     RewardedVideo::Show(this, &AdtPanel::OnAdsWatchedCallback, TavoAndroidSdkParam::AD_Double);
@@ -107,7 +107,7 @@ void AdtPanel::OnAdsWatchedCallback(bool completed) {
     Refresh();
     engine::Analytics::TrackEvent("4tzh9m");
     if (PLDataMgr::Instance) PLDataMgr::Instance->StartAdt();
-    ShowRewardTip(ByLanguage(adsEffect, PanelLanguage()));
+    ShowRewardTip(ByLanguage(adsEffect, panel_text::Language()));
 }
 
 void AdtPanel::OnLinquButtonClicked() {

@@ -11,7 +11,7 @@
 #include "ui/panels/GuideHandOver.h"
 #include "ui/panels/LabelText.h"
 #include "ui/panels/ListenerSwitch.h"
-#include "ui/panels/PanelFx.h"
+#include "ui/panels/PanelEffects.h"
 #include "ui/panels/Purchase.h"
 
 template <class Op>

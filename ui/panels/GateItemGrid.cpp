@@ -10,7 +10,7 @@
 #include "simulation/stations/GateMgr.h"
 #include "ui/panels/LabelText.h"
 #include "ui/panels/ListenerSwitch.h"
-#include "ui/panels/PanelFx.h"
+#include "ui/panels/PanelEffects.h"
 #include "ui/panels/Purchase.h"
 
 namespace {

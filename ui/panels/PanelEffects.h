@@ -36,6 +36,12 @@ inline engine::GameObject* Above(engine::GameObject* o, int levels) {
     return t ? t->gameObject() : nullptr;
 }
 
+// The press flash: the burst, and the clip of its button two levels above it.
+inline void Flash(engine::GameObject* glow) {
+    RestartParticles(glow);
+    RestartClip(Above(glow, 2));
+}
+
 // Where a glow sits on a ring of `radius` that is `fill` full (0 at the top, clockwise).
 inline glm::vec3 OnRing(float radius, float fill) {
     const float a = 2.0f * std::numbers::pi_v<float> * fill;

@@ -28,7 +28,7 @@ void RebuildItemGrid::OnDestroy() {
                                 CallBack<BigInteger>(this, &RebuildItemGrid::OnPlayerDollarsChange));
 }
 
-void RebuildItemGrid::Start() { SetText(txt_income, ByLanguage(strincome, PanelLanguage())); }
+void RebuildItemGrid::Start() { panel_text::SetText(txt_income, ByLanguage(strincome, panel_text::Language())); }
 
 void RebuildItemGrid::InitItem(int i, RebuildPanel* owner) {
     panel = owner;
@@ -52,15 +52,15 @@ void RebuildItemGrid::InitItem(int i, RebuildPanel* owner) {
         if (GameDataMgr::Instance) SetButtonState(GameDataMgr::Instance->GetPlayerDollars());
     }
 
-    const int l = PanelLanguage();
+    const int l = panel_text::Language();
     const JailReConstructConfig& shown = rows[static_cast<size_t>(beyondNext ? kTeaserIndex : index)];
-    SetText(txt_title, ByLanguage(shown.title, l));
-    SetText(txt_detail, ByLanguage(shown.detail, l));
+    panel_text::SetText(txt_title, ByLanguage(shown.title, l));
+    panel_text::SetText(txt_detail, ByLanguage(shown.detail, l));
     if (beyondNext && jailImage) jailImage->sprite = jailSprArr[kTeaserIndex];
     if (index != kTeaserIndex) {
         const JailReConstructConfig& row = rows[static_cast<size_t>(index)];
-        SetText(txt_shouyi, "X" + std::to_string(row.rewardAdditionRatio));
-        SetText(txt_cost, BigData::FormatBigInteger(BigFromDouble(row.reConstructCost), true));
+        panel_text::SetText(txt_shouyi, "X" + std::to_string(row.rewardAdditionRatio));
+        panel_text::SetText(txt_cost, BigData::FormatBigInteger(BigFromDouble(row.reConstructCost), true));
     }
 }
 
@@ -72,7 +72,7 @@ void RebuildItemGrid::SetButtonState(const BigInteger& wallet) {
     const bool affordable = wallet >= BigFromDouble(cost);
     if (auto* b = button->GetComponent<engine::Button>()) b->interactable = affordable;
     if (auto* image = button->GetComponent<engine::Image>())
-        image->sprite = ByLanguage(affordable ? sprs_jz_en : sprs_jz_dn, PanelLanguage());
+        image->sprite = ByLanguage(affordable ? sprs_jz_en : sprs_jz_dn, panel_text::Language());
 }
 
 void RebuildItemGrid::OnJzButtonClicked() {

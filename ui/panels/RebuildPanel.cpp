@@ -50,8 +50,8 @@ void RebuildPanel::OnDestroy() {
 }
 
 void RebuildPanel::Start() {
-    SetText(txt_title, ByLanguage(strTitles, PanelLanguage()));
-    SetText(txt_ins, ByLanguage(strIns, PanelLanguage()));
+    panel_text::SetText(txt_title, ByLanguage(strTitles, panel_text::Language()));
+    panel_text::SetText(txt_ins, ByLanguage(strIns, panel_text::Language()));
 
     const int a = GameDataMgr::Instance ? GameDataMgr::Instance->GetJailConstructLv() : 0;
     // The stages done, the next one and the teaser; at the last stage, every stage and the teaser.

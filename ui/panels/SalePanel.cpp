@@ -32,17 +32,17 @@ void ResetSaleIcon(int seconds) {
 }  // namespace
 
 void SalePanel::Start() {
-    const int l = PanelLanguage();
-    SetText(txt_title, ByLanguage(saleTilles, l));
-    SetText(txt_insts, ByLanguage(insts, l));
-    SetText(txt_obtain, ByLanguage(obtains, l));
+    const int l = panel_text::Language();
+    panel_text::SetText(txt_title, ByLanguage(saleTilles, l));
+    panel_text::SetText(txt_insts, ByLanguage(insts, l));
+    panel_text::SetText(txt_obtain, ByLanguage(obtains, l));
     if (img_no) img_no->sprite = ByLanguage(sprs_no, l);
     if (img_yes) img_yes->sprite = ByLanguage(sprs_yes, l);
 
     const int minutes = engine::Random::Range(kMinMinutes, kMaxMinutes + 1);
     awardDollar = PLDataMgr::Instance ? PLDataMgr::Instance->GetAllLinesProfitForAWhile(static_cast<float>(minutes * 60), true)
                                       : 0.0;
-    SetText(txt_award, BigData::FormatBigInteger(BigFromDouble(awardDollar), true));
+    panel_text::SetText(txt_award, BigData::FormatBigInteger(BigFromDouble(awardDollar), true));
     PrepareAdsTip();
 }
 
@@ -50,7 +50,7 @@ void SalePanel::OnAdsButtonClicked() {
     engine::Analytics::TrackEvent("947kqp");
     AudioMgr::getInstance()->PlaySound("adsClicked");
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
+        ShowAdsTip(ByLanguage(adsTips, panel_text::Language()));
         return;
     }
     AudioMgr::getInstance()->PauseAllSound();

@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/LabelText.h"
-#include "ui/panels/PanelFx.h"
+#include "ui/panels/PanelEffects.h"
 #include "ui/panels/TaskPanel.h"
 
 namespace {

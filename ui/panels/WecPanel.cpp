@@ -40,18 +40,18 @@ double WecPanel::PendingProfit() {
 void WecPanel::ClearPendingProfit() { engine::Settings::DeleteKey(kPendingKey); }
 
 void WecPanel::Start() {
-    const int l = PanelLanguage();
-    SetText(txt_title, ByLanguage(Tilles, l));
-    SetText(txt_insts, ByLanguage(insts, l));
-    SetText(txt_insts1, ByLanguage(insts1, l));
-    SetText(txt_incomes, ByLanguage(incomes, l));
+    const int l = panel_text::Language();
+    panel_text::SetText(txt_title, ByLanguage(Tilles, l));
+    panel_text::SetText(txt_insts, ByLanguage(insts, l));
+    panel_text::SetText(txt_insts1, ByLanguage(insts1, l));
+    panel_text::SetText(txt_incomes, ByLanguage(incomes, l));
     if (img_ads) img_ads->sprite = ByLanguage(sprs_ads, l);
     PrepareAdsTip();
 }
 
 void WecPanel::initPanel(double amount) {
     profit = amount;
-    SetText(txt_income, BigData::FormatBigInteger(BigFromDouble(profit), true));
+    panel_text::SetText(txt_income, BigData::FormatBigInteger(BigFromDouble(profit), true));
     // Shortest text that reads back as the same amount.
     engine::Settings::SetString(kPendingKey, fmt::format("{}", profit));
 }
@@ -65,7 +65,7 @@ void WecPanel::OnAdsButtonClicked() {
     engine::Analytics::TrackEvent("8bwkfq");
     AudioMgr::getInstance()->PlaySound("adsClicked");
     if (!RewardedVideo::HasVideo()) {
-        ShowAdsTip(ByLanguage(adsTips, PanelLanguage()));
+        ShowAdsTip(ByLanguage(adsTips, panel_text::Language()));
         return;
     }
     RewardedVideo::Show(this, &WecPanel::OnAdsWatchedCallback, TavoAndroidSdkParam::D_WELCOMBACK);
