@@ -52,7 +52,7 @@ GameObject* BuildPanel(const std::array<std::shared_ptr<engine::Sprite>, 2>& en,
     engine::Button* up = ButtonWidget("btn_sj", ceil, kCentre, glm::vec2(300.0f, -180.0f), glm::vec2(280.0f, 110.0f));
     panel->go_btnsj = up->gameObject();
     panel->txt_costLv = ButtonLabel(up, "txt_costLv", 36);
-    panel->go_lv_sj_circle_light = PressFlash(up->gameObject(), "go_lv_sj_circle_light");
+    panel->go_lv_sj_circle_light = PressGlow(up->gameObject(), "go_lv_sj_circle_light");
     GameObject* complete = Picture("go_sj_complete", ceil, kCentre, glm::vec2(300.0f, -180.0f), glm::vec2(200.0f, 110.0f), false)
                                ->gameObject();
     complete->SetActive(false);

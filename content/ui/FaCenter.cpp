@@ -49,7 +49,7 @@ GameObject* BuildRow(bool special) {
     engine::Button* build = ButtonWidget("btn_jz", root, glm::vec2(1.0f, 0.5f), glm::vec2(-170.0f, 20.0f),
                                          glm::vec2(280.0f, 110.0f), grid, &PlItemGrid::OnBuildPLButtonClicked);
     grid->btn_jz = build->gameObject();
-    grid->go_lv_sj_circle_light = PressGlow(build, "go_lv_sj_circle_light");
+    grid->go_lv_sj_circle_light = PressGlow(build->gameObject(), "go_lv_sj_circle_light");
     grid->sprs_btn_en = FacesAt("Sprites/JailCenter/btn_build");
     grid->sprs_btn_dn = FacesAt("Sprites/JailCenter/btn_build_dn");
 

@@ -32,11 +32,11 @@ void BuildUpgradeBlock(GameObject* row, GateItemGrid* grid) {
     grid->txt_sj_tip = Label("txt_sj_tip", sj, kLeft, glm::vec2(170.0f, 60.0f), glm::vec2(340.0f, 60.0f), 34);
     grid->txt_sj_ins = Label("txt_sj_ins", sj, kLeft, glm::vec2(170.0f, 0.0f), glm::vec2(340.0f, 50.0f), 24);
     grid->txt_qf_sudu = Label("txt_qf_sudu", sj, kLeft, glm::vec2(170.0f, -60.0f), glm::vec2(340.0f, 50.0f), 28);
-    engine::Button* up = BoundButton("btn_sj", sj, kRight, glm::vec2(-150.0f, 0.0f), glm::vec2(280.0f, 110.0f), grid,
+    engine::Button* up = ButtonWidget("btn_sj", sj, kRight, glm::vec2(-150.0f, 0.0f), glm::vec2(280.0f, 110.0f), grid,
                                      &GateItemGrid::OnUpgradeLvButtonClicked);
     grid->go_BtnSJ = up->gameObject();
     grid->txt_sj_cost = ButtonLabel(up, "txt_sj_cost", 36);
-    grid->go_lv_sj_circle_light = PressFlash(up->gameObject(), "go_lv_sj_circle_light");
+    grid->go_lv_sj_circle_light = PressGlow(up->gameObject(), "go_lv_sj_circle_light");
     GameObject* complete = Picture("go_sj_complete", sj, kRight, glm::vec2(-150.0f, 0.0f), glm::vec2(200.0f, 110.0f), false)
                                ->gameObject();
     complete->SetActive(false);
@@ -48,11 +48,11 @@ void BuildBuildBlock(GameObject* row, GateItemGrid* grid) {
     GameObject* jz = Block("go_jianzao", row, kCentre, glm::vec2(130.0f, 0.0f), glm::vec2(700.0f, 220.0f));
     grid->go_jianzao = jz;
     grid->txt_jz_tip = Label("txt_jz_tip", jz, kLeft, glm::vec2(170.0f, 0.0f), glm::vec2(340.0f, 120.0f), 32);
-    engine::Button* build = BoundButton("go_jz_Btn", jz, kRight, glm::vec2(-150.0f, 0.0f), glm::vec2(280.0f, 110.0f),
+    engine::Button* build = ButtonWidget("go_jz_Btn", jz, kRight, glm::vec2(-150.0f, 0.0f), glm::vec2(280.0f, 110.0f),
                                         grid, &GateItemGrid::OnJianzaoButtonClicked);
     grid->go_jz_Btn = build->gameObject();
     grid->txt_jz_cost = ButtonLabel(build, "txt_jz_cost", 36);
-    grid->go_jz_sj_circle_light = PressFlash(build->gameObject(), "go_jz_sj_circle_light");
+    grid->go_jz_sj_circle_light = PressGlow(build->gameObject(), "go_jz_sj_circle_light");
 }
 
 // The row's pictures, registered once.

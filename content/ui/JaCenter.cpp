@@ -61,7 +61,7 @@ void BuildLevelPart(GameObject* page, JaCenter* ja) {
                                            ja, &JaCenter::OnUpgradeButtonClicked);
     ja->upgradeButton = upgrade->gameObject();
     ja->txt_cost = ButtonLabel(upgrade, "txt_cost", 40);
-    ja->go_jail_sj_circle_light = PressGlow(upgrade, "go_jail_sj_circle_light");
+    ja->go_jail_sj_circle_light = PressGlow(upgrade->gameObject(), "go_jail_sj_circle_light");
     ja->sprs_btn_en = FacesAt("Sprites/JailCenter/btn_upgrade");
     ja->sprs_btn_dn = FacesAt("Sprites/JailCenter/btn_upgrade_dn");
     ja->go_up_complete = Picture("go_up_complete", page, kTop, At(250.0f, 390.0f), glm::vec2(360.0f, 130.0f), false)
@@ -97,7 +97,7 @@ void BuildEventPart(GameObject* page, JaCenter* ja) {
     start->gameObject()->tag = "JaCenterHoldBtn";
     ja->doActivityButton = start->gameObject();
     ja->txt_acCost = ButtonLabel(start, "txt_acCost", 40);
-    ja->go_huodong_sj_circle_light = PressGlow(start, "go_huodong_sj_circle_light");
+    ja->go_huodong_sj_circle_light = PressGlow(start->gameObject(), "go_huodong_sj_circle_light");
     ja->sprs_btn_jx_en = FacesAt("Sprites/JailCenter/btn_event");
     ja->sprs_btn_jx_dn = FacesAt("Sprites/JailCenter/btn_event_dn");
 

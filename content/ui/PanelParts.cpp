@@ -1,6 +1,5 @@
 #include "content/ui/PanelParts.h"
 
-#include "engine/fx/Animation.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,42 +21,9 @@ GameObject* PanelRoot(const std::string& name, const std::string& tag) {
     return root;
 }
 
-engine::Image* Picture(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                       bool takesTaps) {
-    engine::Image* image = Widget(name, parent, anchor, offset, size)->AddComponent<engine::Image>();
-    image->raycastTarget = takesTaps;
-    return image;
-}
-
-engine::Button* ButtonWidget(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 offset,
-                             glm::vec2 size) {
-    engine::Image* face = Picture(name, parent, anchor, offset, size);
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    return button;
-}
-
-engine::Text* ButtonLabel(engine::Button* button, const std::string& name, int fontSize) {
-    GameObject* o = GameObject::CreateUI(name, button->gameObject()->transform());
-    Stretch(o);
-    return AddLabelText(o, fontSize);
-}
-
 namespace {
 constexpr float kBurstLifetime = 0.5f;
 }  // namespace
-
-GameObject* PressFlash(GameObject* button, const std::string& glowName) {
-    GameObject* fx = GameObject::CreateUI("fx", button->transform());
-    Stretch(fx);
-    GameObject* glow = GameObject::CreateUI(glowName, fx->transform());
-    Stretch(glow);
-    AddBurst(glow, kBurstLifetime);
-    auto* clip = button->AddComponent<engine::Animation>();
-    clip->playAutomatically = false;
-    clip->AddClip(engine::AnimationClip{"press", 0.3f});
-    return glow;
-}
 
 GameObject* Effect(const std::string& name, GameObject* parent, glm::vec2 offset) {
     GameObject* o = Widget(name, parent, kCentre, offset, glm::vec2(100.0f));

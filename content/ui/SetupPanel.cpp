@@ -51,7 +51,7 @@ GameObject* List(const std::string& name, engine::Transform* parent) {
 engine::Button* Switch(const std::string& name, GameObject* parent, glm::vec2 offset, SetupPanel* panel,
                        void (SetupPanel::*handler)(), const Art& art, engine::Ref<GameObject>& on,
                        engine::Ref<GameObject>& off, const std::string& onName, const std::string& offName) {
-    engine::Button* button = BoundButton(name, parent, kTop, offset, glm::vec2(220.0f, 100.0f), panel, handler);
+    engine::Button* button = ButtonWidget(name, parent, kTop, offset, glm::vec2(220.0f, 100.0f), panel, handler);
     engine::Image* onLook = Picture(onName, button->gameObject(), kCentre, glm::vec2(0.0f), glm::vec2(220.0f, 100.0f), false);
     onLook->sprite = art.on;
     engine::Image* offLook = Picture(offName, button->gameObject(), kCentre, glm::vec2(0.0f), glm::vec2(220.0f, 100.0f), false);

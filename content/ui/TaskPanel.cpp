@@ -54,7 +54,7 @@ GameObject* BuildRow(const RowArt& art) {
     engine::Button* claim = ButtonWidget("go_btn_linqu", row, kRight, glm::vec2(-170.0f, -40.0f), glm::vec2(280.0f, 110.0f));
     grid->go_btn_linqu = claim->gameObject();
     grid->img_claim = Picture("img_claim", claim->gameObject(), kCentre, glm::vec2(0.0f), glm::vec2(200.0f, 80.0f), false);
-    grid->go_lq_circle_light = PressFlash(claim->gameObject(), "go_lq_circle_light");
+    grid->go_lq_circle_light = PressGlow(claim->gameObject(), "go_lq_circle_light");
     return row;
 }
 

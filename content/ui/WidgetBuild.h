@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/fx/Animation.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -60,22 +59,19 @@ inline engine::Text* ButtonLabel(engine::Button* button, const std::string& name
 // A particle burst of its own, played by the panel or scene that holds it.
 inline engine::GameObject* Effect(const std::string& name, engine::GameObject* parent, float lifetime = 0.5f) {
     engine::GameObject* o = engine::GameObject::CreateUI(name, parent->transform());
-    auto* ps = o->AddComponent<engine::ParticleSystem>();
-    ps->loop = false;
-    ps->playOnAwake = false;
-    ps->duration = 0.5f;
-    ps->startLifetime = lifetime;
+    AddBurst(o, lifetime);
     return o;
 }
 
-// The glow of a press: a particle burst under the button's child "fx", and the button's own
-// press clip, both restarted by the panel. Returns the glow object.
-inline engine::GameObject* PressGlow(engine::Button* button, const std::string& glowName) {
-    engine::GameObject* fx = engine::GameObject::CreateUI("fx", button->gameObject()->transform());
+// The flash of a press: a particle burst "glowName" under the button's child "fx", and a press
+// clip on the button, two levels above the burst, both restarted by the panel. Returns the
+// burst's object.
+inline engine::GameObject* PressGlow(engine::GameObject* button, const std::string& glowName) {
+    engine::GameObject* fx = engine::GameObject::CreateUI("fx", button->transform());
     Stretch(fx);
     engine::GameObject* glow = Effect(glowName, fx);
     Stretch(glow);
-    auto* clip = button->gameObject()->AddComponent<engine::Animation>();
+    auto* clip = button->AddComponent<engine::Animation>();
     clip->playAutomatically = false;
     clip->AddClip(engine::AnimationClip{"press", 0.3f});
     return glow;
