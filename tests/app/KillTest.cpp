@@ -125,9 +125,15 @@ TEST(Kill, SavesSurviveHundredsOfKillsAtRandomMoments) {
         const pid_t pid = Launch(folder.path(), kRunSeconds, static_cast<uint32_t>(100 + i));
         ASSERT_GT(pid, 0);
         const double at = i % 2 ? closing(rng) : anywhere(rng);
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(at));
-        ::kill(pid, SIGKILL);
+        // Every tenth run is left to its end, however much slower the machine has become since
+        // the run was timed.
+        const bool spared = i % 10 == 9;
+        if (!spared) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(at));
+            ::kill(pid, SIGKILL);
+        }
         const bool ranToEnd = Finished(pid);
+        if (spared) ASSERT_TRUE(ranToEnd) << "run " << i << " did not end well";
         (ranToEnd ? finished : kills) += 1;
         const Saved now = ReadSaves(folder.path());
         ASSERT_EQ(now.error, "") << "after run " << i << (ranToEnd ? " (finished)" : " (killed)");
