@@ -26,11 +26,11 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "sdk/desktop/DesktopAdHost.h"
 #include "simulation/lines/BasePLMgr.h"
 #include "simulation/stations/GateMgr.h"
 #include "simulation/walkers/PrisonerMgr.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LinePanelPaths.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiDriver.h"
@@ -41,6 +41,7 @@
 
 using engine::GameObject;
 using PLC = ProductLineConfig;
+using namespace line_panel_paths;
 
 namespace {
 constexpr size_t kRecentActions = 30;
@@ -54,16 +55,8 @@ constexpr const char* kGatePanel = "UIRoot/Mid/GatePanel";
 constexpr const char* kCellPanel = "UIRoot/Mid/CeilPanel";
 constexpr const char* kTaskPanel = "UIRoot/Mid/TaskPanel";
 constexpr const char* kRebuildPanel = "UIRoot/Mid/RebuildPanel";
-// Inside a line panel.
-constexpr const char* kLevelButton = "Board/go_ptTab/LvBlock/go_lv_BtnSJ";
-constexpr const char* kTimeButton = "Board/go_ptTab/StBlock/go_st_BtnSJ";
-constexpr const char* kUnitsButton = "Board/go_ptTab/SlBlock/go_sl_BtnJZ";
-constexpr const char* kLineClose = "Board/Header/btn_close";
-constexpr const char* kPermanentTab = "Board/go_ptTab/Tabs/btn_yjTab";
-constexpr const char* kTraderButton = "Board/go_yjTab/Trader/go_zy_sjBtn";
-// A long queue at a check point; a hold's first repeat comes after this.
-constexpr int kLongGateQueue = 4;
-constexpr double kHoldDelay = 1.0;
+constexpr int kLongGateQueue = 4;  // prisoners waiting at one check point
+constexpr double kHoldDelay = 1.0;  // a hold's first repeat comes after this
 // Flow purchases (security, check points, cells) are made when they cost at most this many
 // minutes of income: without them the lines wait.
 constexpr double kFlowMinutes = 20.0;
@@ -109,8 +102,8 @@ double LevelFactor(int lineNo, int level) {
 
 bool LineBuilt(int lineNo) { return PLDataMgr::Instance && Lines().IsProductLineAlreadyBuild(lineNo); }
 
-// Whether the lines stand idle for want of prisoners: no queue at any line, and fewer prisoners
-// inside than units to work.
+// Whether the lines stand idle for want of prisoners: no queue at any ordinary line, and hardly
+// more prisoners inside than units to work (the others eat, rest or queue).
 bool LinesWaitForPrisoners() {
     PrisonerMgr* pm = PrisonerMgr::Instance.get();
     if (!pm) return false;
@@ -232,6 +225,11 @@ double SensiblePlayer::MilestoneAt(const std::string& what) const {
 
 GameObject* SensiblePlayer::Find(const std::string& path) { return UiDriver::Find(path); }
 
+bool SensiblePlayer::Shown(const std::string& path) {
+    GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+}
+
 bool SensiblePlayer::Usable(GameObject* widget) {
     if (!widget || !widget->activeInHierarchy()) return false;
     auto* s = widget->GetComponent<engine::Selectable>();
@@ -307,7 +305,7 @@ bool SensiblePlayer::OpenFromHud(const std::string& button, const std::string& p
     TakeWhatIsOffered();  // a hint may have come up over the display
     if (!Tap(std::string(kHud) + button)) return false;
     // Panels opened from the display load in the background.
-    return WaitUntil([&] { return Find(panelPath) != nullptr; }, 2.0, panelPath + " opening");
+    return WaitUntil([&] { return Shown(panelPath); }, 2.0, panelPath + " opening");
 }
 
 bool SensiblePlayer::ClosePanel(const std::string& closePath, const std::string& panelPath) {
@@ -367,7 +365,7 @@ GameObject* SensiblePlayer::OpenLinePanel(int lineNo) {
 
 bool SensiblePlayer::CloseLinePanel(GameObject* panel) {
     if (!panel) return !failed();
-    if (!Tap(UiDriver::Find(panel->transform(), kLineClose), "the line panel's close button")) return false;
+    if (!Tap(UiDriver::Find(panel->transform(), kClose), "the line panel's close button")) return false;
     return WaitUntil([] { return PLPanelMgr::getInstance()->plPanelDic.empty(); }, 1.0, "the line panels closing");
 }
 
@@ -393,7 +391,6 @@ bool SensiblePlayer::Purchase(const std::string& what, const std::function<long 
 
 bool SensiblePlayer::Boot() {
     wallStart_ = Wall();
-    ads_ = InstallDesktopAdHost(DesktopAdHost::Mode::None);
     h_.LoadScene(kStartSceneName);
     for (int i = 0; i < kBootFrameLimit && !failed() && engine::SceneManager::GetActiveSceneName() != "Game"; ++i) Frame();
     if (engine::SceneManager::GetActiveSceneName() != "Game") return Fail("the game scene never opened");
@@ -471,15 +468,15 @@ void SensiblePlayer::PrintRound() const {
         if (line) units += line->GetWorkCount(), waiting += line->GetWaitPrisonerCount();
     int gateQueue = 0;
     for (int g = 0; g < gates->GetGateCount(); ++g) gateQueue += gates->GetWaitPrisonerCountByGateNum(g);
-    std::string levels;
+    std::ostringstream levels;
     for (int lineNo : *Lines().GetLinesAlreadyBuild())
-        levels += " " + std::to_string(lineNo) + ":" + std::to_string(Lines().GetLvOfLine(lineNo) + 1) + "/" +
-                  std::to_string(Lines().GetNumOfLine(lineNo)) + "/" + std::to_string(Lines().GetTimeLvOfLine(lineNo));
+        levels << " " << lineNo << ":" << Lines().GetLvOfLine(lineNo) + 1 << "/" << Lines().GetNumOfLine(lineNo) << "/"
+               << Lines().GetTimeLvOfLine(lineNo);
     std::printf("  %6.1f min  wallet %-9s earned %-9s/min  inside %2d, before cells %2zu, at check points %2d, waiting at "
                 "lines %2d for %2d units; security %d, cells %d, check points %d; lines (level/units/time)%s\n",
                 gameSeconds_ / 60.0, Money(Dollars()).c_str(), Money(incomePerMinute_).c_str(), pm->CurrNum(),
                 pm->waitPrisoners.size(), gateQueue, waiting, units, Game().GetLvOfJail() + 1, Game().GetLvOfCeil() + 1,
-                Game().GetNumOfGates(), levels.c_str());
+                Game().GetNumOfGates(), levels.str().c_str());
     std::fflush(stdout);
 }
 
@@ -705,6 +702,17 @@ bool SensiblePlayer::ShopLines() {
     return !failed();
 }
 
+bool SensiblePlayer::OpenGatePanel() {
+    // The check points stand in the play view: a tap on them opens their panel; the display's
+    // button when the camera cannot show them.
+    std::vector<GameObject*> booths = engine::GameObject::FindGameObjectsWithTag("GateTag");
+    if (!booths.empty() && TapBuilding(booths.front(), "the check points")) {
+        Wait(0.1);
+        if (Shown(kGatePanel)) return true;
+    }
+    return !failed() && CloseEverything() && OpenFromHud("btn_gate", kGatePanel) && Wait(0.1);
+}
+
 bool SensiblePlayer::ShopFlow() {
     const double budget = std::max(incomePerMinute_, 1.0) * kFlowMinutes;
     PrisonerMgr* pm = PrisonerMgr::Instance.get();
@@ -739,15 +747,7 @@ bool SensiblePlayer::ShopFlow() {
         const bool building = build < upgrade;
         const double price = std::min(upgrade, build);
         if (price <= Spendable() && price <= budget) {
-            // The check point is in view from the start: a tap on it opens its panel.
-            std::vector<GameObject*> booths = engine::GameObject::FindGameObjectsWithTag("GateTag");
-            if (!(booths.size() > 0 && TapBuilding(booths.front(), "the check points") &&
-                  WaitUntil([] { return Find(kGatePanel) != nullptr; }, 1.0, "the check-point panel")) &&
-                !failed()) {
-                CloseEverything();
-                if (!OpenFromHud("btn_gate", kGatePanel)) return false;
-            }
-            if (failed() || !Wait(0.1)) return false;
+            if (!OpenGatePanel()) return false;
             std::vector<GameObject*> rows = ChildrenOf(std::string(kGatePanel) + "/scroll/content");
             const size_t row = static_cast<size_t>(building ? count : longest);
             if (row >= rows.size()) return Fail("the check-point panel has no row " + std::to_string(row));

@@ -20,14 +20,12 @@
 // check stops the run; failure() says what, with the game time and the last actions.
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/BigInteger.h"
 
 class Harness;
-class DesktopAdHost;
 
 namespace engine {
 class GameObject;
@@ -120,6 +118,7 @@ private:
     // interface; false when it cannot be brought there.
     bool BringIntoView(engine::GameObject* building);
     static engine::GameObject* Find(const std::string& path);
+    static bool Shown(const std::string& path);
     static bool Usable(engine::GameObject* widget);
     // Opens a panel from the heads-up display and waits until it is there.
     bool OpenFromHud(const std::string& button, const std::string& panelPath);
@@ -146,6 +145,7 @@ private:
     bool BuildNextLine();
     bool ShopLines();
     bool ShopFlow();
+    bool OpenGatePanel();
     bool ShopPermanent();
     bool TryRenovate();
     void GoAway();
@@ -160,7 +160,6 @@ private:
 
     Harness& h_;
     SensiblePlayerOptions options_;
-    std::shared_ptr<DesktopAdHost> ads_;
     std::vector<SensibleMilestone> milestones_;
     SensibleStats stats_;
     std::string failure_;
