@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 180
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench soak deps clean fuzz fuzz-deps
+.PHONY: run test build bench soak play-to-renovation deps clean fuzz fuzz-deps
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,12 @@ bench: deps build/release/build.ninja
 soak: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target warden_soak
 	./build/release/tests/warden_soak
+
+# A sensible new player from the tutorial's first step to the first renovation, through the
+# interface only: the milestones with their game and wall times (PLAY_HOURS, PLAY_ROUNDS).
+play-to-renovation: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target warden_play_to_renovation
+	./build/release/tests/warden_play_to_renovation
 
 # The fuzz targets (tests/fuzz), built with clang's libFuzzer, each run for FUZZ_SECONDS.
 fuzz-deps:

@@ -23,7 +23,7 @@
 #include "simulation/stations/CellMgr.h"
 #include "simulation/stations/GateMgr.h"
 #include "tests/support/Harness.h"
-#include "tests/support/SceneDriver.h"
+#include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiDriver.h"
 #include "tests/ui/GuideStandIns.h"
 #include "ui/guide/GuideSceneSteps.h"
@@ -73,9 +73,7 @@ protected:
         const std::vector<int>* lines = pl().GetLinesAlreadyBuild();
         return lines ? *lines : std::vector<int>{};
     }
-    static std::string StepPath(int n, const std::string& child = "") {
-        return "UIRoot/System/GuidePanel" + std::to_string(n) + (child.empty() ? "" : "/" + child);
-    }
+    static std::string StepPath(int n, const std::string& child = "") { return TutorialPlayer::StepPath(n, child); }
     static std::vector<std::string> On(const std::string& layer) {
         std::vector<std::string> names;
         for (engine::Transform* child : UiDriver::Find("UIRoot/" + layer)->transform()->children())
@@ -101,62 +99,10 @@ protected:
         EXPECT_NEAR(copy.height, under.height, 0.01f) << copyPath;
     }
 
-    // The player taps the building where the step's camera shows it: that point lies in the
-    // overlay's hole, which lets it through to the scene (and nowhere else), and the camera's
-    // own ray cast reaches the building's collider.
-    void TapTheSceneThroughTheHole(int step, engine::GameObject* building) {
-        ASSERT_NE(building, nullptr);
-        engine::GameObject* hole = UiDriver::Find(StepPath(step, "HollowOutMask/Target"));
-        ASSERT_NE(hole, nullptr);
-        const engine::Rect r = UiDriver::ScreenRect(hole);
-        const glm::vec2 shown = SceneDriver::ScreenPoint(building);
-        EXPECT_TRUE(r.Contains(shown)) << shown.x << ", " << shown.y;
-        EXPECT_EQ(UiDriver::TopHit(shown), nullptr);
-        EXPECT_EQ(UiDriver::TopHit(r.center() + glm::vec2(r.width, 0.0f)), UiDriver::Find(StepPath(step, "HollowOutMask")));
-        EXPECT_FALSE(gd().bInGuideUIStage);
-        EXPECT_TRUE(SceneDriver(h).Tap(building));
-        h.Step(1);  // the panel's start takes over from the step
-    }
-
     // Plays step `n` up to its hand-over.
     void Finish(int n) {
         SCOPED_TRACE("step " + std::to_string(n));
-        switch (n) {
-            case 1:
-                for (int stage = 1; stage <= 4; ++stage) {
-                    h.StepSeconds(2.6);
-                    EXPECT_TRUE(ui.Click(StepPath(1, "go_btn_continue"))) << stage;
-                }
-                break;
-            case 2: h.StepSeconds(3.6); break;
-            case 3:
-            case 10:
-                EXPECT_TRUE(ui.Click(StepPath(n, "tr_img_icon")));
-                h.Step(1);
-                break;
-            case 4:
-            case 6:
-            case 8:
-                EXPECT_TRUE(ui.Click(StepPath(n, "hi_btn_sj")));
-                EXPECT_TRUE(ui.Click(StepPath(n, "hi_btn_close")));
-                break;
-            case 5:
-                h.StepSeconds(3.1);
-                TapTheSceneThroughTheHole(5, engine::GameObject::FindWithTag("GateTag"));
-                break;
-            case 7:
-                h.StepSeconds(3.1);
-                TapTheSceneThroughTheHole(7, engine::GameObject::FindWithTag("CellTag"));
-                break;
-            case 9: h.StepSeconds(3.1); break;
-            case 11:
-                h.StepSeconds(0.35);
-                EXPECT_TRUE(ui.Click(StepPath(11, "hi_btn_jz")));
-                h.StepSeconds(0.4);
-                EXPECT_TRUE(ui.Click(StepPath(11, "hi_btn_close")));
-                break;
-            case 12: EXPECT_TRUE(ui.Click(StepPath(12, "go_btn_continue"))); break;
-        }
+        for (const std::string& problem : tutorial.Finish(n)) ADD_FAILURE() << problem;
     }
     void PlayTo(int step) {
         for (int n = 1; n < step; ++n) Finish(n);
@@ -165,6 +111,7 @@ protected:
 
     Harness h;
     UiDriver ui{h};
+    TutorialPlayer tutorial{h};
 };
 
 TEST_F(GuideTest, ANewPlayerPlaysTheWholeTutorialThroughTheInterface) {

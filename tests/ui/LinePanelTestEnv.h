@@ -13,25 +13,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LinePanelPaths.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
 #include "ui/PLPanelMgr.h"
-
-// Paths inside a line panel.
-namespace line_panel_paths {
-inline constexpr const char* kLevelButton = "Board/go_ptTab/LvBlock/go_lv_BtnSJ";
-inline constexpr const char* kTimeButton = "Board/go_ptTab/StBlock/go_st_BtnSJ";
-inline constexpr const char* kUnitsButton = "Board/go_ptTab/SlBlock/go_sl_BtnJZ";
-inline constexpr const char* kLeftArrow = "Board/BotBar/go_bot_LeftArrow";
-inline constexpr const char* kRightArrow = "Board/BotBar/go_bot_RightArrow";
-inline constexpr const char* kArrowLabel = "Board/BotBar/go_txt_qw";
-inline constexpr const char* kClose = "Board/Header/btn_close";
-inline constexpr const char* kPermanentTab = "Board/go_ptTab/Tabs/btn_yjTab";
-inline constexpr const char* kPage = "Board/go_yjTab";
-inline constexpr const char* kPageNormalTab = "Board/go_yjTab/Tabs/btn_ptTab";
-inline constexpr const char* kTraderButton = "Board/go_yjTab/Trader/go_zy_sjBtn";
-inline constexpr const char* kTechnicianButton = "Board/go_yjTab/Technician/go_zj_sjBtn";
-}  // namespace line_panel_paths
 
 class LinePanelTest : public ::testing::Test {
 public:
