@@ -23,6 +23,7 @@ namespace {
 constexpr float kWorldCanvasSide = 2.0f;  // world units a floating canvas covers
 constexpr float kSmallestText = 12.0f;    // pixels: smaller texts are drawn at this size
 constexpr float kDimmed = 0.55f;          // a button that cannot be pressed, darkened
+constexpr float kFaintest = 0.5f / 255.0f;  // alpha below this rounds to nothing on the screen
 
 // Where canvas points (the world space of the widgets) land on the screen.
 struct Placement {
@@ -103,12 +104,19 @@ void DrawGraphic(Painter& p, Graphic* g, const Placement& at) {
         return;
     }
     const UIMesh& mesh = g->mesh();
-    std::vector<glm::vec2> points;
-    std::vector<glm::vec4> colours;
+    // Kept from graphic to graphic: a frame makes no new lists.
+    static std::vector<glm::vec2> points;
+    static std::vector<glm::vec4> colours;
+    points.clear();
+    colours.clear();
+    bool seen = false;
     for (const UIVertex& v : mesh.vertices) {
         points.push_back(at.toScreen(rt->TransformPoint(v.position)));
         colours.push_back(v.color * tint);
+        seen = seen || colours.back().a >= kFaintest;
     }
+    // A see-through picture (a tap area over the whole screen) shows nothing, not even its name.
+    if (!seen) return;
     p.FillTriangles(points, colours, mesh.indices);
     // A button with no text of its own is told by its name.
     if (ButtonOf(g) && !g->gameObject()->GetComponentInChildren<Text>()) {
