@@ -107,13 +107,21 @@ private:
 };
 
 // Frames paced at the game's frame time of wall time, each one drawn and shown, until the
-// window is closed (or the asked game time is up).
+// window is closed (or the asked game time is up). A window without focus runs no frames, as a
+// phone app in the background runs none: it only waits for the window system.
 void PlayInWindow(engine::Engine& e, Session& session, engine::platform::DesktopWindow& window,
                   const CommandLine& line) {
     using Clock = std::chrono::steady_clock;
+    constexpr int kBackgroundWaitMs = 100;
     std::unique_ptr<engine::platform::Painter> painter;
     Clock::time_point due = Clock::now();
-    while (window.PumpEvents(e) && !(line.secondsGiven && session.TimeIsUp())) {
+    while (window.PumpEvents(e, window.paused() ? kBackgroundWaitMs : 0) &&
+           !(line.secondsGiven && session.TimeIsUp())) {
+        if (window.paused()) {
+            if (painter) window.Present(*painter);  // the last frame, for a window uncovered meanwhile
+            due = Clock::now();
+            continue;
+        }
         session.Frame();
         if (!painter || painter->width() != engine::Screen::width || painter->height() != engine::Screen::height)
             painter = std::make_unique<engine::platform::Painter>(engine::Screen::width, engine::Screen::height);
@@ -190,7 +198,9 @@ int main(int argc, char** argv) {
         }
         session.PrintStatus();  // the closing state
         if (!line.screenshot.empty()) screenshotError = WriteScreenshot(line.screenshot);
-        e.SetFocus(false);  // leaving the game saves as a phone would on going to the background
+        // Leaving the game saves as a phone would on going to the background (a window without
+        // focus has done so already).
+        if (e.hasFocus()) e.SetFocus(false);
         e.Quit();
         frames = e.frameCount();
         std::printf("summary: %lld frames, %.1f game seconds, ", static_cast<long long>(frames), e.gameTime());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/platform/Painter.h"
@@ -89,6 +90,12 @@ DesktopWindow::~DesktopWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+uint32_t DesktopWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+bool DesktopWindow::OnPicture(float x, float y) const {
+    return x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_);
+}
+
 glm::vec2 DesktopWindow::ScreenPoint(float x, float y) const {
     return {std::clamp(x, 0.0f, static_cast<float>(width_ - 1)),
             std::clamp(static_cast<float>(height_) - y, 0.0f, static_cast<float>(height_ - 1))};
@@ -122,11 +129,13 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
         case SDL_QUIT: closed_ = true; return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.hasFocus()) engine.SetFocus(false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !engine.hasFocus()) engine.SetFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Background(engine);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Foreground(engine);
             return;
         case SDL_MOUSEBUTTONDOWN: {
-            if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinching_) return;
+            if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinching_ || paused_) return;
+            if (!OnPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y))) return;
             const glm::vec2 p = ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             if (SDL_GetModState() & KMOD_CTRL) {
                 BeginPinch(p);
@@ -135,6 +144,7 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
                 return;
             }
             fingerDown_ = true;
+            lastFinger_ = p;
             Input::SimulateTouch(0, TouchPhase::Began, p);
             return;
         }
@@ -163,6 +173,7 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
             SDL_GetMouseState(&mx, &my);
             float lx = 0, ly = 0;
             SDL_RenderWindowToLogical(renderer_, mx, my, &lx, &ly);
+            if (!pinching_ && (paused_ || !OnPicture(lx, ly))) return;
             if (!pinching_) BeginPinch(ScreenPoint(lx, ly));
             PinchTo(pinchSpread_ * (1.0f + kWheelStep * notches));
             wheelFramesLeft_ = kWheelQuietFrames;
@@ -177,11 +188,35 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
     }
 }
 
-bool DesktopWindow::PumpEvents(Engine& engine) {
+void DesktopWindow::Background(Engine& engine) {
+    if (paused_) return;
+    // The finger cannot stay on a screen that is gone.
+    if (fingerDown_) {
+        const glm::vec2 at = pendingMove_.value_or(lastFinger_);
+        Input::SimulateTouch(0, TouchPhase::Canceled, at);
+        fingerDown_ = false;
+        pendingMove_.reset();
+    }
+    EndPinch();
+    paused_ = true;
+    pausedAt_ = std::chrono::steady_clock::now();
+    if (engine.hasFocus()) engine.SetFocus(false);
+}
+
+void DesktopWindow::Foreground(Engine& engine) {
+    if (!paused_) return;
+    paused_ = false;
+    Clock::Advance(std::chrono::duration<double>(std::chrono::steady_clock::now() - pausedAt_).count());
+    if (!engine.hasFocus()) engine.SetFocus(true);
+}
+
+bool DesktopWindow::PumpEvents(Engine& engine, int waitMs) {
     SDL_Event e;
+    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) HandleEvent(e, engine);
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     if (pendingMove_) {
         Input::SimulateTouch(0, TouchPhase::Moved, *pendingMove_);
+        lastFinger_ = *pendingMove_;
         pendingMove_.reset();
     }
     if (pinching_ && !pinchByDrag_ && --wheelFramesLeft_ <= 0) EndPinch();
