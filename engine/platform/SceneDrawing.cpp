@@ -26,6 +26,11 @@ constexpr float kMarkerSide = 1.6f;     // world units: objects with no box of t
 constexpr float kFitMargin = 1.1f;      // the top-down view leaves a tenth around the scene
 constexpr size_t kLabelLength = 10;     // characters of a label
 constexpr float kLabelledMarker = 24.0f;  // pixels: smaller markers go without a label
+// Labels in parts of the screen's height: the window shows the whole screen in the display's
+// height, often at less than half its pixels, and a label must still be read there.
+constexpr float kSmallestLabel = 1.0f / 90.0f;
+constexpr float kLargestLabel = 1.0f / 45.0f;
+constexpr float kSmallestSceneText = 1.0f / 70.0f;
 
 // Components of the engine's own classes say how to draw; the game's classes say what it is.
 bool IsEngineClass(const Component* c) { return std::strncmp(typeid(*c).name(), "N6engine", 8) == 0; }
@@ -114,7 +119,9 @@ void DrawLabel(Painter& p, const std::string& text, glm::vec2 at, float size) {
 void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
     GameObject* o = s.object;
     const glm::vec2 at(view.ToScreen(o->transform()->position()));
-    const float label = std::clamp(view.pixelsPerUnit * 1.1f, 11.0f, 22.0f);
+    const float screen = static_cast<float>(Screen::height);
+    const float label = std::clamp(view.pixelsPerUnit * 1.1f, screen * kSmallestLabel, screen * kLargestLabel);
+    const float smallLabel = std::max(screen * kSmallestLabel, label * 0.8f);
     const glm::vec4 colour = ColourOfName(KindOf(o));
     switch (s.form) {
         case Shape::Form::Box: {
@@ -132,7 +139,7 @@ void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
         }
         case Shape::Form::Walker:
             p.FillDisc(at, std::max(4.0f, kWalkerRadius * LargestScale(o->transform()) * view.pixelsPerUnit), colour);
-            DrawLabel(p, KindOf(o), at, label * 0.8f);
+            DrawLabel(p, KindOf(o), at, smallLabel);
             return;
         case Shape::Form::Effect:
             p.FillPie(at, std::max(3.0f, 0.5f * view.pixelsPerUnit), 1.0f, kEffectColour);
@@ -140,12 +147,12 @@ void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
         case Shape::Form::Marker: {
             const float h = std::max(3.0f, 0.5f * kMarkerSide * LargestScale(o->transform()) * view.pixelsPerUnit);
             p.FillRect(at - h, at + h, glm::vec4(glm::vec3(colour), 0.8f));
-            if (h * 2.0f >= kLabelledMarker) DrawLabel(p, KindOf(o), at, label * 0.8f);  // small ones would only clutter
+            if (h * 2.0f >= kLabelledMarker) DrawLabel(p, KindOf(o), at, smallLabel);  // small ones would only clutter
             return;
         }
         case Shape::Form::Text: {
             auto* t = o->GetComponent<TextMesh>();
-            DrawLabel(p, t->text, at, std::clamp(view.pixelsPerUnit * 1.6f, 14.0f, 32.0f));
+            DrawLabel(p, t->text, at, std::max(screen * kSmallestSceneText, std::min(view.pixelsPerUnit * 1.6f, screen * kLargestLabel * 1.5f)));
             return;
         }
     }
