@@ -43,7 +43,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     // display, or a driver asked for by name, makes a window.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool named = asked && *asked;
-    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
