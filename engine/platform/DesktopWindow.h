@@ -24,6 +24,7 @@ union SDL_Event;
 
 namespace engine {
 class Engine;
+enum class TouchPhase;
 }
 
 namespace engine::platform {
@@ -58,9 +59,10 @@ private:
     bool OnPicture(float x, float y) const;
     void Background(Engine& engine);
     void Foreground(Engine& engine);
-    void PinchTo(float spread);
-    void BeginPinch(glm::vec2 centre);
-    void EndPinch();
+    void StartPinch(glm::vec2 at, bool byDrag);
+    void StopPinch();
+    void StepPinch();
+    void PlaceFingers(TouchPhase phase);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -73,12 +75,15 @@ private:
     bool fingerDown_ = false;               // the mouse's finger
     std::optional<glm::vec2> pendingMove_;  // the last move this frame: one per frame reaches the game
     glm::vec2 lastFinger_{0.0f};            // where the game last heard the finger
-    // A pinch: two fingers either side of a centre, `spread` pixels apart.
-    bool pinching_ = false;
+    // A pinch: finger 0 at the pointer, finger 1 `spread` pixels beside it; moved once a frame.
+    bool pinchWanted_ = false;  // the wheel turns or a Ctrl-drag is on
+    bool pinching_ = false;     // the game has the two fingers
     bool pinchByDrag_ = false;
     glm::vec2 pinchCentre_{0.0f};
-    float pinchStartY_ = 0.0f;
+    float pinchStartY_ = 0.0f;  // the Ctrl-drag's last height
     float pinchSpread_ = 0.0f;
+    float pinchPixels_ = 0.0f;  // widening asked since the last frame
+    int liftedFrames_ = 0;      // fingers lifted to pinch again
     int wheelFramesLeft_ = 0;  // a wheel pinch ends after a few quiet frames
 };
 

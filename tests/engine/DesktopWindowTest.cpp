@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/UIManager.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -20,6 +22,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UiDriver.h"
+#include "simulation/CameraCtrl.h"
 #include "ui/MainPanel.h"
 
 using engine::TouchPhase;
@@ -50,6 +53,14 @@ protected:
         int w = 0, h = 0;
         SDL_GetWindowSize(SDL_GetWindowFromID(window->windowId()), &w, &h);
         return {w, h};
+    }
+    // The screen point drawn under a window point.
+    glm::vec2 InScreen(glm::vec2 window) const {
+        const glm::vec2 size(WindowSize());
+        const glm::vec2 picture(static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
+        const float scale = std::min(size.x / picture.x, size.y / picture.y);
+        const glm::vec2 p = (window - (size - picture * scale) * 0.5f) / scale;
+        return {p.x, picture.y - p.y};
     }
     // Where a screen point is drawn in the window: the picture at its largest, centred.
     glm::vec2 InWindow(glm::vec2 screen) const {
@@ -173,6 +184,56 @@ TEST_F(DesktopWindowEvents, AClickOnAButtonInALetterboxedWindowOpensItsPanel) {
     engine::GameObject* centre = UiDriver::Find("UIRoot/Mid/JailCenter");
     ASSERT_NE(centre, nullptr);
     EXPECT_TRUE(centre->activeInHierarchy());
+}
+
+TEST_F(DesktopWindowEvents, TheWheelAndACtrlDragZoomTheCameraAcrossItsWholeRange) {
+    h_.LoadScene("Game");
+    h_.Step();
+    SkipTutorialAtOnce();
+    h_.Step(2);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* ctrl = camera->GetComponent<CameraCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    // Over the prison, clear of the interface.
+    const glm::vec2 at = InWindow({engine::Screen::width * 0.5f, engine::Screen::height * 0.55f});
+    SDL_WarpMouseInWindow(SDL_GetWindowFromID(window->windowId()), static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_PumpEvents();
+    ASSERT_EQ(UiDriver::TopHit(InScreen(at)), nullptr);
+    auto spin = [&](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = window->windowId();
+            e.wheel.y = notches > 0 ? 1 : -1;
+            e.wheel.preciseY = static_cast<float>(e.wheel.y);
+            SDL_PushEvent(&e);
+            Frame();
+        }
+        for (int i = 0; i < 20; ++i) Frame();  // the fingers are lifted
+    };
+    // A drag with Ctrl held, upward widening, in steps of a frame each.
+    auto drag = [&](int steps) {
+        SDL_SetModState(KMOD_LCTRL);
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame();
+        glm::vec2 p = at;
+        for (int i = 0; i < std::abs(steps); ++i) {
+            p.y += steps > 0 ? -12.0f : 12.0f;
+            Mouse(SDL_MOUSEMOTION, p);
+            Frame();
+        }
+        Mouse(SDL_MOUSEBUTTONUP, p);
+        SDL_SetModState(KMOD_NONE);
+        for (int i = 0; i < 20; ++i) Frame();
+    };
+    for (const auto& pinch : {std::function<void(int)>(spin), std::function<void(int)>(drag)}) {
+        pinch(60);  // fingers spread: the camera comes closer
+        EXPECT_FLOAT_EQ(camera->orthographicSize, ctrl->minSize);
+        pinch(-60);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, ctrl->maxSize);
+        EXPECT_EQ(engine::Input::touchCount(), 0);
+    }
 }
 
 TEST_F(DesktopWindowEvents, LosingFocusSavesLiftsTheFingerAndTheTimeAwayPassesOnTheClock) {
