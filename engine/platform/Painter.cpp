@@ -269,6 +269,15 @@ void Painter::DrawText(const std::string& utf8, glm::vec2 min, glm::vec2 max, fl
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
     const float x = placement.horizontal < 0 ? min.x : placement.horizontal > 0 ? max.x - w : (min.x + max.x - w) * 0.5f;
     const float top = placement.vertical > 0 ? max.y : placement.vertical < 0 ? min.y + h : (min.y + max.y + h) * 0.5f;
+    // A dark shadow under every text: placeholder colours are not chosen for the texts on them,
+    // and light text stays readable on a light picture.
+    const float drop = std::max(1.0f, std::round(static_cast<float>(size) / 18.0f));
+    const SDL_FRect shadow{x + drop, FlipY(top) + drop, w, h};
+    SDL_SetTextureColorMod(t->texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(t->texture, 170);
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, 255);
     const SDL_FRect dst{x, FlipY(top), w, h};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     queued_ = true;
