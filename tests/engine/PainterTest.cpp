@@ -87,3 +87,18 @@ TEST(Painter, ShapesBlendByTheirAlphaAndStayInTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Painter, TextShowsOnAPictureOfItsOwnColour) {
+    ASSERT_FALSE(Painter::FindFont().empty()) << "scripts/install-deps installs the font";
+    Painter p(200, 60);
+    p.Clear(kWhite);
+    p.DrawText("Income", {0.0f, 0.0f}, {200.0f, 60.0f}, 30.0f, kWhite, {});
+    int seen = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) seen += p.PixelAt(x, y).r < 0.6f;
+    EXPECT_GT(seen, 100) << "white text on a white picture is lost";
+}
+
+}  // namespace
