@@ -1,6 +1,6 @@
 // Drawing one frame as the window does: the new player's first tutorial step (the overlay over
-// the whole screen) and the late-game prison with its interface. Reports the time of one frame
-// and the heap allocations drawing makes once its texts are cached.
+// the whole screen) and the late-game prison with its interface: the time of one frame (the
+// game's frame between two drawings is not counted).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"

@@ -8,6 +8,7 @@
 // screen), fitted to everything that stands still in it.
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Camera;
@@ -38,6 +39,6 @@ void DrawCanvases(Painter& painter);
 void DrawWorldCanvases(Painter& painter, const SceneView& view);
 
 // A stable colour for a name: the same name always gives the same colour.
-glm::vec4 ColourOfName(const std::string& name);
+glm::vec4 ColourOfName(std::string_view name);
 
 }  // namespace engine::platform

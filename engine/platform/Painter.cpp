@@ -230,18 +230,19 @@ TTF_Font* Painter::FontOfSize(int pixelSize) {
     return f;
 }
 
-Painter::CachedText* Painter::TextTexture(const std::string& utf8, int size, int wrap, glm::vec4 colour, int align) {
+Painter::CachedText* Painter::TextTexture(std::string_view utf8, int size, int wrap, glm::vec4 colour, int align) {
     const SDL_Color c = ToSdl(colour);
-    const TextKey key{utf8, size, wrap, (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a, align};
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    const uint32_t rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
+    if (auto it = texts_.find(TextLookup{utf8, size, wrap, rgba, align}); it != texts_.end()) {
         it->second.used = true;
         return &it->second;
     }
+    TextKey key{std::string(utf8), size, wrap, rgba, align};
     TTF_Font* font = FontOfSize(size);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                  : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), c, static_cast<Uint32>(std::max(wrap, 0)));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), c, static_cast<Uint32>(std::max(wrap, 0)));
     if (!s) return nullptr;
     CachedText t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -250,16 +251,16 @@ Painter::CachedText* Painter::TextTexture(const std::string& utf8, int size, int
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(key, t).first->second;
+    return &texts_.emplace(std::move(key), t).first->second;
 }
 
-glm::vec2 Painter::MeasureText(const std::string& utf8, float pixelSize, float wrapWidth) {
+glm::vec2 Painter::MeasureText(std::string_view utf8, float pixelSize, float wrapWidth) {
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     CachedText* t = utf8.empty() ? nullptr : TextTexture(utf8, size, static_cast<int>(wrapWidth), glm::vec4(1.0f), -1);
     return t ? glm::vec2(t->w, t->h) : glm::vec2(0.0f);
 }
 
-void Painter::DrawText(const std::string& utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
+void Painter::DrawText(std::string_view utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
                        TextPlacement placement) {
     if (utf8.empty() || colour.a <= 0.0f) return;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));

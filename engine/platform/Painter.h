@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -63,10 +64,10 @@ public:
 
     // Text in the font, `pixelSize` pixels high, placed in the box from `min` to `max`. Without a
     // font (none found) nothing is drawn and fontMissing() tells.
-    void DrawText(const std::string& utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
+    void DrawText(std::string_view utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
                   TextPlacement placement);
     // Width and height in pixels the text takes (one line unless wrapped at `wrapWidth` > 0).
-    glm::vec2 MeasureText(const std::string& utf8, float pixelSize, float wrapWidth = 0);
+    glm::vec2 MeasureText(std::string_view utf8, float pixelSize, float wrapWidth = 0);
     bool fontMissing() const { return fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
 
@@ -77,14 +78,29 @@ public:
     static std::string FindFont();
 
 private:
+    // Texts are found by what they are without making a key: a frame of cached texts makes no
+    // new strings.
     struct TextKey {
         std::string text;
         int size;
         int wrap;
         uint32_t rgba;
         int align;
-        bool operator<(const TextKey& o) const {
-            return std::tie(size, wrap, rgba, align, text) < std::tie(o.size, o.wrap, o.rgba, o.align, o.text);
+    };
+    struct TextLookup {
+        std::string_view text;
+        int size;
+        int wrap;
+        uint32_t rgba;
+        int align;
+    };
+    struct TextOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.wrap, a.rgba, a.align) < std::tie(b.size, b.wrap, b.rgba, b.align) ||
+                   (std::tie(a.size, a.wrap, a.rgba, a.align) == std::tie(b.size, b.wrap, b.rgba, b.align) &&
+                    std::string_view(a.text) < std::string_view(b.text));
         }
     };
     struct CachedText {
@@ -103,7 +119,7 @@ private:
     void BlendRow(int row, int x0, int x1, SDL_Color c);
     void FillConvex(std::span<const glm::vec2> corners, SDL_Color c);
     TTF_Font* FontOfSize(int pixelSize);
-    CachedText* TextTexture(const std::string& utf8, int size, int wrap, glm::vec4 colour, int align);
+    CachedText* TextTexture(std::string_view utf8, int size, int wrap, glm::vec4 colour, int align);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     int width_, height_;
@@ -115,7 +131,7 @@ private:
     std::vector<SDL_FPoint> linePoints_;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<TextKey, CachedText> texts_;
+    std::map<TextKey, CachedText, TextOrder> texts_;
 };
 
 }  // namespace engine::platform
