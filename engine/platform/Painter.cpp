@@ -244,8 +244,25 @@ Painter::CachedText* Painter::TextTexture(std::string_view utf8, int size, int w
                                                                                  : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), c, static_cast<Uint32>(std::max(wrap, 0)));
     if (!s) return nullptr;
+    // A dark shadow under every text, made once with it: placeholder colours are not chosen for
+    // the texts on them, and light text stays readable on a light picture.
+    const int drop = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) / 18.0f)));
+    SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, s->w + drop, s->h + drop, 32, SDL_PIXELFORMAT_RGBA32);
     CachedText t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (both) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(s, 0, 0, 0);
+        SDL_SetSurfaceAlphaMod(s, 170);
+        SDL_Rect at{drop, drop, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, both, &at);
+        SDL_SetSurfaceColorMod(s, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(s, 255);
+        at = {0, 0, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, both, &at);
+        t.texture = SDL_CreateTextureFromSurface(renderer_, both);
+        t.drop = drop;
+        SDL_FreeSurface(both);
+    }
     t.w = s->w;
     t.h = s->h;
     SDL_FreeSurface(s);
@@ -270,16 +287,8 @@ void Painter::DrawText(std::string_view utf8, glm::vec2 min, glm::vec2 max, floa
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
     const float x = placement.horizontal < 0 ? min.x : placement.horizontal > 0 ? max.x - w : (min.x + max.x - w) * 0.5f;
     const float top = placement.vertical > 0 ? max.y : placement.vertical < 0 ? min.y + h : (min.y + max.y + h) * 0.5f;
-    // A dark shadow under every text: placeholder colours are not chosen for the texts on them,
-    // and light text stays readable on a light picture.
-    const float drop = std::max(1.0f, std::round(static_cast<float>(size) / 18.0f));
-    const SDL_FRect shadow{x + drop, FlipY(top) + drop, w, h};
-    SDL_SetTextureColorMod(t->texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(t->texture, 170);
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
-    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->texture, 255);
-    const SDL_FRect dst{x, FlipY(top), w, h};
+    const float drop = static_cast<float>(t->drop);
+    const SDL_FRect dst{x, FlipY(top), w + drop, h + drop};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     queued_ = true;
 }

@@ -105,7 +105,8 @@ private:
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;  // the text's own size; its shadow reaches `drop` pixels further
+        int drop = 0;
         bool used = true;
     };
     // The part of the picture drawing may touch: columns [x0, x1), rows [top, bottom) from the top.
