@@ -118,7 +118,7 @@ void PlayInWindow(engine::Engine& e, Session& session, engine::platform::Desktop
     while (window.PumpEvents(e, window.paused() ? kBackgroundWaitMs : 0) &&
            !(line.secondsGiven && session.TimeIsUp())) {
         if (window.paused()) {
-            if (painter) window.Present(*painter);  // the last frame, for a window uncovered meanwhile
+            if (painter && window.TakeExposed()) window.Present(*painter);  // the last frame, uncovered
             due = Clock::now();
             continue;
         }

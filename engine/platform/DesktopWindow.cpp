@@ -166,6 +166,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 Background(engine);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Foreground(engine);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                exposed_ = true;
             return;
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinchWanted_ || paused_) return;

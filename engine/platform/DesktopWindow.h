@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -48,6 +49,9 @@ public:
     void Present(const Painter& painter);
     // The window has no focus: no frames should run.
     bool paused() const { return paused_; }
+    // Whether the window was uncovered or resized since the last call: the picture is to be
+    // shown again even when no frame ran.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
     uint32_t windowId() const;
 
 private:
@@ -71,6 +75,7 @@ private:
 
     bool closed_ = false;
     bool paused_ = false;
+    bool exposed_ = false;
     std::chrono::steady_clock::time_point pausedAt_;
     bool fingerDown_ = false;               // the mouse's finger
     std::optional<glm::vec2> pendingMove_;  // the last move this frame: one per frame reaches the game
