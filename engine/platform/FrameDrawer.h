@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }
 
@@ -38,6 +39,9 @@ void DrawCanvases(Painter& painter);
 // holder's place.
 void DrawWorldCanvases(Painter& painter, const SceneView& view);
 
+// What an object is drawn as: its first game component's class, else its name without "(Clone)"
+// (a view of either). Its colour is ColourOfName of that.
+std::string_view KindOf(const GameObject* o);
 // A stable colour for a name: the same name always gives the same colour.
 glm::vec4 ColourOfName(std::string_view name);
 

@@ -38,14 +38,6 @@ constexpr float kSmallestSceneText = 1.0f / 70.0f;
 // Components of the engine's own classes say how to draw; the game's classes say what it is.
 bool IsEngineClass(const Component* c) { return std::strncmp(typeid(*c).name(), "N6engine", 8) == 0; }
 
-// What the object is: its first game component's class, else its name, without "(Clone)".
-std::string_view KindOf(const GameObject* o) {
-    for (const auto& c : o->components())
-        if (!IsEngineClass(c.get())) return c->TypeName();
-    const std::string_view n = o->name;
-    return n.substr(0, n.find('('));
-}
-
 std::string_view ShortLabel(std::string_view s) {
     if (s.size() <= kLabelLength) return s;
     size_t n = kLabelLength;
@@ -171,6 +163,13 @@ void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
     }
 }
 }  // namespace
+
+std::string_view KindOf(const GameObject* o) {
+    for (const auto& c : o->components())
+        if (!IsEngineClass(c.get())) return c->TypeName();
+    const std::string_view n = o->name;
+    return n.substr(0, n.find('('));
+}
 
 SceneView SceneView::Current() {
     SceneView v;
