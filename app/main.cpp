@@ -35,7 +35,8 @@ void Usage(FILE* out) {
                  "\n"
                  "Runs the prison game. With no mode it opens a window (the mouse is a finger; the wheel,\n"
                  "or a drag with Ctrl held, pinches; Escape is the back button) and plays at 30 frames a\n"
-                 "second until the window is closed; with no display it exits with status 3.\n"
+                 "second until the window is closed, pausing while the window has no focus as a phone app\n"
+                 "in the background does; with no display it exits with status 3.\n"
                  "  --headless   no window: boots the start scene and plays S seconds of game time\n"
                  "               (default 120) as fast as the machine allows, at 30 frames per game second\n"
                  "  --screenshot FILE  as --headless, then draws the last frame off-screen into FILE (PNG);\n"
@@ -107,13 +108,21 @@ private:
 };
 
 // Frames paced at the game's frame time of wall time, each one drawn and shown, until the
-// window is closed (or the asked game time is up).
+// window is closed (or the asked game time is up). A window without focus runs no frames, as a
+// phone app in the background runs none: it only waits for the window system.
 void PlayInWindow(engine::Engine& e, Session& session, engine::platform::DesktopWindow& window,
                   const CommandLine& line) {
     using Clock = std::chrono::steady_clock;
+    constexpr int kBackgroundWaitMs = 100;
     std::unique_ptr<engine::platform::Painter> painter;
     Clock::time_point due = Clock::now();
-    while (window.PumpEvents(e) && !(line.secondsGiven && session.TimeIsUp())) {
+    while (window.PumpEvents(e, window.paused() ? kBackgroundWaitMs : 0) &&
+           !(line.secondsGiven && session.TimeIsUp())) {
+        if (window.paused()) {
+            if (painter && window.TakeExposed()) window.Present(*painter);  // the last frame, uncovered
+            due = Clock::now();
+            continue;
+        }
         session.Frame();
         if (!painter || painter->width() != engine::Screen::width || painter->height() != engine::Screen::height)
             painter = std::make_unique<engine::platform::Painter>(engine::Screen::width, engine::Screen::height);
@@ -190,7 +199,9 @@ int main(int argc, char** argv) {
         }
         session.PrintStatus();  // the closing state
         if (!line.screenshot.empty()) screenshotError = WriteScreenshot(line.screenshot);
-        e.SetFocus(false);  // leaving the game saves as a phone would on going to the background
+        // Leaving the game saves as a phone would on going to the background (a window without
+        // focus has done so already).
+        if (e.hasFocus()) e.SetFocus(false);
         e.Quit();
         frames = e.frameCount();
         std::printf("summary: %lld frames, %.1f game seconds, ", static_cast<long long>(frames), e.gameTime());

@@ -23,12 +23,21 @@ namespace {
 constexpr float kWorldCanvasSide = 2.0f;  // world units a floating canvas covers
 constexpr float kSmallestText = 12.0f;    // pixels: smaller texts are drawn at this size
 constexpr float kDimmed = 0.55f;          // a button that cannot be pressed, darkened
+constexpr float kFaintest = 0.5f / 255.0f;  // alpha below this rounds to nothing on the screen
 
 // Where canvas points (the world space of the widgets) land on the screen.
+// An overlay's canvas points are screen points; a floating canvas's whole screen is a square of
+// `side` pixels centred on `centre`.
 struct Placement {
-    std::function<glm::vec2(glm::vec3)> toScreen;
-    float scale = 1.0f;  // screen pixels per canvas world unit
-    bool clips = true;   // masks clip (overlays only)
+    bool floating = false;
+    glm::vec2 centre{0.0f};
+    float side = 0.0f;
+    glm::vec2 toScreen(glm::vec3 w) const {
+        if (!floating) return glm::vec2(w);
+        const glm::vec2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+        return centre + (glm::vec2(w) / screen - 0.5f) * side;
+    }
+    bool clips() const { return !floating; }  // masks clip (overlays only)
 };
 
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
@@ -47,9 +56,20 @@ std::pair<glm::vec2, glm::vec2> ScreenBox(RectTransform* rt, const Placement& at
 
 // The button whose face the graphic is, if any.
 Button* ButtonOf(Graphic* g) {
-    for (auto* b : g->gameObject()->GetComponents<Button>())
-        if (!b->targetGraphic.get() || b->targetGraphic.get() == g) return b;
+    for (const auto& c : g->gameObject()->components())
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && (!b->targetGraphic.get() || b->targetGraphic.get() == g))
+            return b;
     return nullptr;
+}
+
+// Whether an active text is on the object or below it (a walk that makes no list).
+bool HasText(Transform* t) {
+    if (!t->gameObject()->activeInHierarchy()) return false;
+    for (const auto& c : t->gameObject()->components())
+        if (dynamic_cast<Text*>(c.get())) return true;
+    for (Transform* child : t->children())
+        if (HasText(child)) return true;
+    return false;
 }
 
 // Colour and alpha the renderer applies on top of the graphic's own, groups and state included.
@@ -66,7 +86,9 @@ TextPlacement PlacementOf(const Text& t) {
 }
 
 void DrawText(Painter& p, Text* t, const Placement& at, glm::vec4 tint) {
-    const std::string text = t->PlainText();
+    // Kept from text to text: a frame makes no new strings.
+    static std::string plain;
+    const std::string& text = t->supportRichText ? (Text::StripRichText(t->text, plain), plain) : t->text;
     if (text.empty()) return;
     RectTransform* rt = t->rectTransform();
     const auto [lo, hi] = ScreenBox(rt, at);
@@ -103,15 +125,22 @@ void DrawGraphic(Painter& p, Graphic* g, const Placement& at) {
         return;
     }
     const UIMesh& mesh = g->mesh();
-    std::vector<glm::vec2> points;
-    std::vector<glm::vec4> colours;
+    // Kept from graphic to graphic: a frame makes no new lists.
+    static std::vector<glm::vec2> points;
+    static std::vector<glm::vec4> colours;
+    points.clear();
+    colours.clear();
+    bool seen = false;
     for (const UIVertex& v : mesh.vertices) {
         points.push_back(at.toScreen(rt->TransformPoint(v.position)));
         colours.push_back(v.color * tint);
+        seen = seen || colours.back().a >= kFaintest;
     }
+    // A see-through picture (a tap area over the whole screen) shows nothing, not even its name.
+    if (!seen) return;
     p.FillTriangles(points, colours, mesh.indices);
     // A button with no text of its own is told by its name.
-    if (ButtonOf(g) && !g->gameObject()->GetComponentInChildren<Text>()) {
+    if (ButtonOf(g) && !HasText(g->transform())) {
         const auto [lo, hi] = ScreenBox(rt, at);
         p.DrawText(g->gameObject()->name, lo, hi, std::clamp((hi.y - lo.y) * 0.18f, kSmallestText, 28.0f),
                    glm::vec4(1.0f, 1.0f, 1.0f, tint.a), TextPlacement{0, 0, true});
@@ -140,7 +169,7 @@ struct Walker {
             DrawGraphic(painter, g, at);
         }
         const std::optional<glm::vec4> outer = clip;
-        if (mask && rt && at.clips) {
+        if (mask && rt && at.clips()) {
             const auto [lo, hi] = ScreenBox(rt, at);
             const glm::vec4 box(lo, hi - lo);
             clip = outer ? Intersect(*outer, box) : box;
@@ -154,9 +183,10 @@ struct Walker {
     }
 };
 
-// The canvases that draw in a turn of their own, in draw order.
-std::vector<Canvas*> SortingRoots(bool worldSpace) {
-    std::vector<Canvas*> roots;
+// The canvases that draw in a turn of their own, in draw order; kept from frame to frame.
+const std::vector<Canvas*>& SortingRoots(bool worldSpace) {
+    static std::vector<Canvas*> roots;
+    roots.clear();
     UiSystem* ui = UiSystem::Existing();
     if (!ui) return roots;
     for (const auto& ref : ui->canvases()) {
@@ -174,7 +204,7 @@ std::vector<Canvas*> SortingRoots(bool worldSpace) {
 }  // namespace
 
 void DrawCanvases(Painter& painter) {
-    const Placement overlay{[](glm::vec3 w) { return glm::vec2(w); }, 1.0f, true};
+    const Placement overlay;
     for (Canvas* c : SortingRoots(false)) Walker{painter, overlay, c, std::nullopt}.Walk(c->transform());
     painter.SetClip(nullptr);
 }
@@ -182,15 +212,12 @@ void DrawCanvases(Painter& painter) {
 void DrawWorldCanvases(Painter& painter, const SceneView& view) {
     // Headless a floating canvas is laid out over the whole screen; it is drawn as a square of
     // kWorldCanvasSide world units facing the viewer, centred over the object that holds it.
-    const glm::vec2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
     for (Canvas* c : SortingRoots(true)) {
         Transform* holder = c->transform()->parent() ? c->transform()->parent() : c->transform();
-        const glm::vec2 centre(view.ToScreen(holder->position()));
-        const float side = kWorldCanvasSide * view.pixelsPerUnit;
-        const Placement floating{[centre, side, screen](glm::vec3 w) {
-                                     return centre + (glm::vec2(w) / screen - 0.5f) * side;
-                                 },
-                                 side / screen.y, false};
+        Placement floating;
+        floating.floating = true;
+        floating.centre = glm::vec2(view.ToScreen(holder->position()));
+        floating.side = kWorldCanvasSide * view.pixelsPerUnit;
         Walker{painter, floating, c, std::nullopt}.Walk(c->transform());
     }
 }

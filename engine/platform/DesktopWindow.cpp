@@ -6,16 +6,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/platform/Painter.h"
 
 namespace engine::platform {
 namespace {
-constexpr float kPinchSpread = 200.0f;      // pixels between the two fingers as a pinch starts
-constexpr float kWheelStep = 0.12f;         // one wheel notch widens (or narrows) the pinch by this part
-constexpr float kDragPixelsPerDoubling = 250.0f;  // Ctrl-drag upward this far doubles the spread
+constexpr float kPinchSpread = 300.0f;      // pixels between the two fingers as a pinch starts
+constexpr float kClosestFingers = 40.0f;    // a pinch narrower than this starts again
+constexpr float kWheelStep = 60.0f;         // one wheel notch widens (or narrows) the pinch by this many pixels
 constexpr int kWheelQuietFrames = 6;        // frames without a notch that end a wheel pinch
+constexpr int kLiftedFrames = 2;            // frames without fingers when a pinch starts again
 constexpr float kDisplayShare = 0.9f;       // of the display's usable height
 
 std::optional<KeyCode> KeyOf(SDL_Keycode k) {
@@ -42,7 +44,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     // display, or a driver asked for by name, makes a window.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool named = asked && *asked;
-    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
@@ -89,65 +95,107 @@ DesktopWindow::~DesktopWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+uint32_t DesktopWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+bool DesktopWindow::OnPicture(float x, float y) const {
+    return x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_);
+}
+
 glm::vec2 DesktopWindow::ScreenPoint(float x, float y) const {
     return {std::clamp(x, 0.0f, static_cast<float>(width_ - 1)),
             std::clamp(static_cast<float>(height_) - y, 0.0f, static_cast<float>(height_ - 1))};
 }
 
-void DesktopWindow::BeginPinch(glm::vec2 centre) {
-    pinching_ = true;
-    pinchCentre_ = centre;
-    pinchSpread_ = kPinchSpread;
-    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
-    Input::SimulateTouch(0, TouchPhase::Began, pinchCentre_ - half);
-    Input::SimulateTouch(1, TouchPhase::Began, pinchCentre_ + half);
+// Finger 0 stays under the pointer, so the game's test for a touch on the interface looks where
+// the player points; finger 1 is `spread` pixels beside it, towards the middle of the screen.
+void DesktopWindow::PlaceFingers(TouchPhase phase) {
+    const glm::vec2 side(pinchCentre_.x < static_cast<float>(width_) * 0.5f ? pinchSpread_ : -pinchSpread_, 0.0f);
+    Input::SimulateTouch(0, phase, pinchCentre_);
+    Input::SimulateTouch(1, phase, pinchCentre_ + side);
 }
 
-void DesktopWindow::PinchTo(float spread) {
-    pinchSpread_ = std::clamp(spread, 20.0f, static_cast<float>(width_) * 3.0f);
-    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
-    Input::SimulateTouch(0, TouchPhase::Moved, pinchCentre_ - half);
-    Input::SimulateTouch(1, TouchPhase::Moved, pinchCentre_ + half);
+void DesktopWindow::StartPinch(glm::vec2 at, bool byDrag) {
+    pinchCentre_ = at;
+    pinchByDrag_ = byDrag;
+    pinchWanted_ = true;
+    pinchPixels_ = 0.0f;
 }
 
-void DesktopWindow::EndPinch() {
+void DesktopWindow::StopPinch() {
+    pinchWanted_ = pinchByDrag_ = false;
+    pinchPixels_ = 0.0f;
     if (!pinching_) return;
-    const glm::vec2 half(pinchSpread_ * 0.5f, 0.0f);
-    Input::SimulateTouch(0, TouchPhase::Ended, pinchCentre_ - half);
-    Input::SimulateTouch(1, TouchPhase::Ended, pinchCentre_ + half);
-    pinching_ = pinchByDrag_ = false;
+    PlaceFingers(TouchPhase::Ended);
+    pinching_ = false;
+}
+
+// Once a frame: the pinch's fingers move by what the wheel or the drag asked since the last
+// frame. Fingers cannot pass each other nor leave the screen: at either end they are lifted for
+// a frame and put down again, as a player pinches again, so zooming goes as far as the game lets.
+void DesktopWindow::StepPinch() {
+    if (liftedFrames_ > 0) {
+        --liftedFrames_;
+        return;
+    }
+    if (!pinchWanted_) return;
+    if (!pinching_) {
+        pinching_ = true;
+        pinchSpread_ = kPinchSpread;
+        PlaceFingers(TouchPhase::Began);
+        return;
+    }
+    if (pinchPixels_ == 0.0f) return;
+    const float widest = static_cast<float>(width_) * 0.5f;
+    float spread = pinchSpread_ + pinchPixels_;
+    if (pinchSpread_ == kPinchSpread) spread = std::clamp(spread, kClosestFingers, widest);  // a fresh pinch takes what fits
+    if (spread < kClosestFingers || spread > widest) {
+        PlaceFingers(TouchPhase::Ended);
+        pinching_ = false;
+        liftedFrames_ = kLiftedFrames;
+        return;  // the rest of the motion goes to the next pinch
+    }
+    pinchSpread_ = spread;
+    pinchPixels_ = 0.0f;
+    PlaceFingers(TouchPhase::Moved);
 }
 
 void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
         case SDL_QUIT: closed_ = true; return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine.hasFocus()) engine.SetFocus(false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !engine.hasFocus()) engine.SetFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Background(engine);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Foreground(engine);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                exposed_ = true;
             return;
         case SDL_MOUSEBUTTONDOWN: {
-            if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinching_) return;
+            if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || pinchWanted_ || paused_) return;
+            if (!OnPicture(static_cast<float>(e.button.x), static_cast<float>(e.button.y))) return;
             const glm::vec2 p = ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             if (SDL_GetModState() & KMOD_CTRL) {
-                BeginPinch(p);
-                pinchByDrag_ = true;
+                StartPinch(p, true);
                 pinchStartY_ = p.y;
                 return;
             }
             fingerDown_ = true;
+            lastFinger_ = p;
             Input::SimulateTouch(0, TouchPhase::Began, p);
             return;
         }
         case SDL_MOUSEMOTION: {
             const glm::vec2 p = ScreenPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             if (fingerDown_) pendingMove_ = p;
-            if (pinchByDrag_) PinchTo(kPinchSpread * std::exp2((p.y - pinchStartY_) / kDragPixelsPerDoubling));
+            if (pinchByDrag_) {
+                pinchPixels_ += p.y - pinchStartY_;  // upward widens
+                pinchStartY_ = p.y;
+            }
             return;
         }
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) return;
             const glm::vec2 p = ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (pinchByDrag_) return EndPinch();
+            if (pinchByDrag_) return StopPinch();
             if (!fingerDown_) return;
             if (pendingMove_) Input::SimulateTouch(0, TouchPhase::Moved, *pendingMove_);
             pendingMove_.reset();
@@ -163,8 +211,9 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
             SDL_GetMouseState(&mx, &my);
             float lx = 0, ly = 0;
             SDL_RenderWindowToLogical(renderer_, mx, my, &lx, &ly);
-            if (!pinching_) BeginPinch(ScreenPoint(lx, ly));
-            PinchTo(pinchSpread_ * (1.0f + kWheelStep * notches));
+            if (!pinchWanted_ && (paused_ || !OnPicture(lx, ly))) return;
+            if (!pinchWanted_) StartPinch(ScreenPoint(lx, ly), false);
+            pinchPixels_ += kWheelStep * notches;
             wheelFramesLeft_ = kWheelQuietFrames;
             return;
         }
@@ -177,14 +226,39 @@ void DesktopWindow::HandleEvent(const SDL_Event& e, Engine& engine) {
     }
 }
 
-bool DesktopWindow::PumpEvents(Engine& engine) {
+void DesktopWindow::Background(Engine& engine) {
+    if (paused_) return;
+    // The finger cannot stay on a screen that is gone.
+    if (fingerDown_) {
+        const glm::vec2 at = pendingMove_.value_or(lastFinger_);
+        Input::SimulateTouch(0, TouchPhase::Canceled, at);
+        fingerDown_ = false;
+        pendingMove_.reset();
+    }
+    StopPinch();
+    paused_ = true;
+    pausedAt_ = std::chrono::steady_clock::now();
+    if (engine.hasFocus()) engine.SetFocus(false);
+}
+
+void DesktopWindow::Foreground(Engine& engine) {
+    if (!paused_) return;
+    paused_ = false;
+    Clock::Advance(std::chrono::duration<double>(std::chrono::steady_clock::now() - pausedAt_).count());
+    if (!engine.hasFocus()) engine.SetFocus(true);
+}
+
+bool DesktopWindow::PumpEvents(Engine& engine, int waitMs) {
     SDL_Event e;
+    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) HandleEvent(e, engine);
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     if (pendingMove_) {
         Input::SimulateTouch(0, TouchPhase::Moved, *pendingMove_);
+        lastFinger_ = *pendingMove_;
         pendingMove_.reset();
     }
-    if (pinching_ && !pinchByDrag_ && --wheelFramesLeft_ <= 0) EndPinch();
+    StepPinch();
+    if (pinchWanted_ && !pinchByDrag_ && --wheelFramesLeft_ <= 0) StopPinch();
     return !closed_;
 }
 

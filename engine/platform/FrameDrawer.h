@@ -8,6 +8,7 @@
 // screen), fitted to everything that stands still in it.
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Camera;
@@ -38,10 +39,10 @@ void DrawCanvases(Painter& painter);
 // holder's place.
 void DrawWorldCanvases(Painter& painter, const SceneView& view);
 
-// What an object is drawn as: its first game component's class, else its name without "(Clone)".
-// Its colour is ColourOfName of that.
-std::string KindOf(const GameObject* o);
+// What an object is drawn as: its first game component's class, else its name without "(Clone)"
+// (a view of either). Its colour is ColourOfName of that.
+std::string_view KindOf(const GameObject* o);
 // A stable colour for a name: the same name always gives the same colour.
-glm::vec4 ColourOfName(const std::string& name);
+glm::vec4 ColourOfName(std::string_view name);
 
 }  // namespace engine::platform

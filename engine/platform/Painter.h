@@ -7,11 +7,16 @@
 // y upward. Colours are straight RGBA from 0 to 1; alpha blends over what is there.
 #include <glm/glm.hpp>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 struct SDL_Surface;
+struct SDL_Color;
+struct SDL_Vertex;
+struct SDL_FPoint;
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -47,22 +52,22 @@ public:
     void SetClip(const glm::vec4* r);
 
     // Triangles of a mesh, three indices each, with a colour per corner.
-    void FillTriangles(const std::vector<glm::vec2>& points, const std::vector<glm::vec4>& colours,
-                       const std::vector<int>& indices);
+    void FillTriangles(std::span<const glm::vec2> points, std::span<const glm::vec4> colours,
+                       std::span<const int> indices);
     // A convex polygon, corners in order.
-    void FillPolygon(const std::vector<glm::vec2>& corners, glm::vec4 colour);
+    void FillPolygon(std::span<const glm::vec2> corners, glm::vec4 colour);
     void FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour);
-    void OutlinePolygon(const std::vector<glm::vec2>& corners, glm::vec4 colour);
+    void OutlinePolygon(std::span<const glm::vec2> corners, glm::vec4 colour);
     void FillDisc(glm::vec2 centre, float radius, glm::vec4 colour);
     // A slice of a disc from straight up, clockwise, `fraction` of the way round.
     void FillPie(glm::vec2 centre, float radius, float fraction, glm::vec4 colour);
 
     // Text in the font, `pixelSize` pixels high, placed in the box from `min` to `max`. Without a
     // font (none found) nothing is drawn and fontMissing() tells.
-    void DrawText(const std::string& utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
+    void DrawText(std::string_view utf8, glm::vec2 min, glm::vec2 max, float pixelSize, glm::vec4 colour,
                   TextPlacement placement);
     // Width and height in pixels the text takes (one line unless wrapped at `wrapWidth` > 0).
-    glm::vec2 MeasureText(const std::string& utf8, float pixelSize, float wrapWidth = 0);
+    glm::vec2 MeasureText(std::string_view utf8, float pixelSize, float wrapWidth = 0);
     bool fontMissing() const { return fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
 
@@ -73,31 +78,61 @@ public:
     static std::string FindFont();
 
 private:
+    // Texts are found by what they are without making a key: a frame of cached texts makes no
+    // new strings.
     struct TextKey {
         std::string text;
         int size;
         int wrap;
         uint32_t rgba;
         int align;
-        bool operator<(const TextKey& o) const {
-            return std::tie(size, wrap, rgba, align, text) < std::tie(o.size, o.wrap, o.rgba, o.align, o.text);
+    };
+    struct TextLookup {
+        std::string_view text;
+        int size;
+        int wrap;
+        uint32_t rgba;
+        int align;
+    };
+    struct TextOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.wrap, a.rgba, a.align) < std::tie(b.size, b.wrap, b.rgba, b.align) ||
+                   (std::tie(a.size, a.wrap, a.rgba, a.align) == std::tie(b.size, b.wrap, b.rgba, b.align) &&
+                    std::string_view(a.text) < std::string_view(b.text));
         }
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;  // the text's own size; its shadow reaches `drop` pixels further
+        int drop = 0;
         bool used = true;
     };
+    // The part of the picture drawing may touch: columns [x0, x1), rows [top, bottom) from the top.
+    struct Clip {
+        int x0, top, x1, bottom;
+    };
+    // Flat shapes are blended straight into the pixels, far quicker than SDL's software
+    // rasteriser; texts, lines and shaded triangles go through SDL's queue, which is flushed
+    // before the pixels are touched again.
+    void Flush() const;
+    void BlendRow(int row, int x0, int x1, SDL_Color c);
+    void FillConvex(std::span<const glm::vec2> corners, SDL_Color c);
     TTF_Font* FontOfSize(int pixelSize);
-    CachedText* TextTexture(const std::string& utf8, int size, int wrap, glm::vec4 colour, int align);
+    CachedText* TextTexture(std::string_view utf8, int size, int wrap, glm::vec4 colour, int align);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    Clip clip_;
+    mutable bool queued_ = false;  // SDL has drawing not yet in the pixels
+    std::vector<SDL_Vertex> vertices_;  // reused from shape to shape
+    std::vector<SDL_FPoint> linePoints_;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<TextKey, CachedText> texts_;
+    std::map<TextKey, CachedText, TextOrder> texts_;
 };
 
 }  // namespace engine::platform

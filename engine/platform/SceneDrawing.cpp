@@ -1,7 +1,10 @@
 // The scene pass: every visible object as a flat shape in a colour of its kind, far ones first.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -26,11 +29,16 @@ constexpr float kMarkerSide = 1.6f;     // world units: objects with no box of t
 constexpr float kFitMargin = 1.1f;      // the top-down view leaves a tenth around the scene
 constexpr size_t kLabelLength = 10;     // characters of a label
 constexpr float kLabelledMarker = 24.0f;  // pixels: smaller markers go without a label
+// Labels in parts of the screen's height: the window shows the whole screen in the display's
+// height, often at less than half its pixels, and a label must still be read there.
+constexpr float kSmallestLabel = 1.0f / 90.0f;
+constexpr float kLargestLabel = 1.0f / 45.0f;
+constexpr float kSmallestSceneText = 1.0f / 70.0f;
 
 // Components of the engine's own classes say how to draw; the game's classes say what it is.
 bool IsEngineClass(const Component* c) { return std::strncmp(typeid(*c).name(), "N6engine", 8) == 0; }
 
-std::string ShortLabel(const std::string& s) {
+std::string_view ShortLabel(std::string_view s) {
     if (s.size() <= kLabelLength) return s;
     size_t n = kLabelLength;
     while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // whole UTF-8 characters
@@ -40,20 +48,28 @@ std::string ShortLabel(const std::string& s) {
 struct Shape {
     GameObject* object;
     enum class Form { Box, Walker, Marker, Effect, Text } form;
-    float depth;
+    long long depth;  // thousandths along the view
+    size_t order;
+};
+
+// The outline of a projected box: the convex hull of its eight corners, at most eight points.
+struct Outline {
+    std::array<glm::vec2, 8> points;
+    size_t size = 0;
+    std::span<const glm::vec2> corners() const { return {points.data(), size}; }
 };
 
 // Bounds of the unit cube's eight corners under `m`, projected: the collider's outline.
-std::vector<glm::vec2> BoxOutline(const glm::mat4& m, const SceneView& view) {
-    std::vector<glm::vec2> p;
+Outline BoxOutline(const glm::mat4& m, const SceneView& view) {
+    std::array<glm::vec2, 8> p;
     for (int i = 0; i < 8; ++i) {
         const glm::vec4 corner(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
-        p.push_back(glm::vec2(view.ToScreen(glm::vec3(m * corner))));
+        p[i] = glm::vec2(view.ToScreen(glm::vec3(m * corner)));
     }
     // Convex hull, monotone chain.
     std::sort(p.begin(), p.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<glm::vec2> hull(16);
+    std::array<glm::vec2, 16> hull;
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
         while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
@@ -63,8 +79,10 @@ std::vector<glm::vec2> BoxOutline(const glm::mat4& m, const SceneView& view) {
         while (k >= t && cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
         hull[k++] = p[i - 1];
     }
-    hull.resize(k > 1 ? k - 1 : k);
-    return hull;
+    Outline out;
+    out.size = std::min<size_t>(k > 1 ? k - 1 : k, out.points.size());
+    std::copy_n(hull.begin(), out.size, out.points.begin());
+    return out;
 }
 
 BoxCollider* BoxOf(GameObject* o) {
@@ -97,7 +115,7 @@ float LargestScale(const Transform* t) {
     return std::max({std::abs(s.x), std::abs(s.z), 0.2f});
 }
 
-void DrawLabel(Painter& p, const std::string& text, glm::vec2 at, float size) {
+void DrawLabel(Painter& p, std::string_view text, glm::vec2 at, float size) {
     p.DrawText(ShortLabel(text), at - glm::vec2(200.0f, size), at + glm::vec2(200.0f, size), size, kLabelColour,
                TextPlacement{0, 0, false});
 }
@@ -105,25 +123,28 @@ void DrawLabel(Painter& p, const std::string& text, glm::vec2 at, float size) {
 void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
     GameObject* o = s.object;
     const glm::vec2 at(view.ToScreen(o->transform()->position()));
-    const float label = std::clamp(view.pixelsPerUnit * 1.1f, 11.0f, 22.0f);
+    const float screen = static_cast<float>(Screen::height);
+    const float label = std::clamp(view.pixelsPerUnit * 1.1f, screen * kSmallestLabel, screen * kLargestLabel);
+    const float smallLabel = std::max(screen * kSmallestLabel, label * 0.8f);
     const glm::vec4 colour = ColourOfName(KindOf(o));
     switch (s.form) {
         case Shape::Form::Box: {
             BoxCollider* box = BoxOf(o);
             glm::mat4 m;
             if (!box->UnitCubeToWorld(m)) return;
-            const std::vector<glm::vec2> outline = BoxOutline(m, view);
+            const Outline outline = BoxOutline(m, view);
+            if (outline.size == 0) return;
             // Trigger volumes are places to stand in: seen through.
-            p.FillPolygon(outline, glm::vec4(glm::vec3(colour), box->isTrigger ? 0.3f : 0.85f));
-            p.OutlinePolygon(outline, glm::vec4(glm::vec3(colour) * 0.5f, 1.0f));
+            p.FillPolygon(outline.corners(), glm::vec4(glm::vec3(colour), box->isTrigger ? 0.3f : 0.85f));
+            p.OutlinePolygon(outline.corners(), glm::vec4(glm::vec3(colour) * 0.5f, 1.0f));
             glm::vec2 c(0.0f);
-            for (glm::vec2 q : outline) c += q;
-            DrawLabel(p, KindOf(o), c / static_cast<float>(outline.size()), label);
+            for (glm::vec2 q : outline.corners()) c += q;
+            DrawLabel(p, KindOf(o), c / static_cast<float>(outline.size), label);
             return;
         }
         case Shape::Form::Walker:
             p.FillDisc(at, std::max(4.0f, kWalkerRadius * LargestScale(o->transform()) * view.pixelsPerUnit), colour);
-            DrawLabel(p, KindOf(o), at, label * 0.8f);
+            DrawLabel(p, KindOf(o), at, smallLabel);
             return;
         case Shape::Form::Effect:
             p.FillPie(at, std::max(3.0f, 0.5f * view.pixelsPerUnit), 1.0f, kEffectColour);
@@ -131,24 +152,23 @@ void DrawShape(Painter& p, const Shape& s, const SceneView& view) {
         case Shape::Form::Marker: {
             const float h = std::max(3.0f, 0.5f * kMarkerSide * LargestScale(o->transform()) * view.pixelsPerUnit);
             p.FillRect(at - h, at + h, glm::vec4(glm::vec3(colour), 0.8f));
-            if (h * 2.0f >= kLabelledMarker) DrawLabel(p, KindOf(o), at, label * 0.8f);  // small ones would only clutter
+            if (h * 2.0f >= kLabelledMarker) DrawLabel(p, KindOf(o), at, smallLabel);  // small ones would only clutter
             return;
         }
         case Shape::Form::Text: {
             auto* t = o->GetComponent<TextMesh>();
-            DrawLabel(p, t->text, at, std::clamp(view.pixelsPerUnit * 1.6f, 14.0f, 32.0f));
+            DrawLabel(p, t->text, at, std::max(screen * kSmallestSceneText, std::min(view.pixelsPerUnit * 1.6f, screen * kLargestLabel * 1.5f)));
             return;
         }
     }
 }
 }  // namespace
 
-std::string KindOf(const GameObject* o) {
+std::string_view KindOf(const GameObject* o) {
     for (const auto& c : o->components())
         if (!IsEngineClass(c.get())) return c->TypeName();
-    std::string n = o->name;
-    if (size_t p = n.find('('); p != std::string::npos) n.resize(p);
-    return n;
+    const std::string_view n = o->name;
+    return n.substr(0, n.find('('));
 }
 
 SceneView SceneView::Current() {
@@ -163,12 +183,14 @@ SceneView SceneView::Current() {
     for (const auto& o : Engine::Current().objects()) {
         Shape::Form form;
         if (!o || !FormOf(o.get(), form) || form == Shape::Form::Walker || form == Shape::Form::Effect) continue;
-        std::vector<glm::vec3> points{o->transform()->position()};
+        std::array<glm::vec3, 5> points;
+        size_t n = 0;
+        points[n++] = o->transform()->position();
         glm::mat4 m;
         if (BoxCollider* box = BoxOf(o.get()); box && box->UnitCubeToWorld(m))
             for (float x : {-1.0f, 1.0f})
-                for (float z : {-1.0f, 1.0f}) points.push_back(glm::vec3(m * glm::vec4(x, 0.0f, z, 1.0f)));
-        for (const glm::vec3& p : points) {
+                for (float z : {-1.0f, 1.0f}) points[n++] = glm::vec3(m * glm::vec4(x, 0.0f, z, 1.0f));
+        for (const glm::vec3& p : std::span(points.data(), n)) {
             lo = glm::min(lo, glm::vec2(p.x, p.z));
             hi = glm::max(hi, glm::vec2(p.x, p.z));
         }
@@ -189,16 +211,22 @@ glm::vec3 SceneView::ToScreen(const glm::vec3& world) const {
 }
 
 void DrawScene(Painter& painter, const SceneView& view) {
-    std::vector<Shape> shapes;
+    static std::vector<Shape> shapes;  // kept from frame to frame: drawing makes no new lists
+    shapes.clear();
     for (const auto& o : Engine::Current().objects()) {
         Shape::Form form;
         if (!o || !FormOf(o.get(), form)) continue;
-        shapes.push_back({o.get(), form, view.ToScreen(o->transform()->position()).z});
+        // Depths a thousandth apart count as the same: the order stays a strict one.
+        const float depth = view.ToScreen(o->transform()->position()).z;
+        shapes.push_back({o.get(), form, std::llround(depth * 1000.0f), shapes.size()});
     }
-    // Far first; boxes (floors, rooms) under what stands on them at the same depth.
-    std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
-        if (std::abs(a.depth - b.depth) > 1e-3f) return a.depth > b.depth;
-        return (a.form == Shape::Form::Box) > (b.form == Shape::Form::Box);
+    // Far first; boxes (floors, rooms) under what stands on them at the same depth; else in
+    // creation order (a sort that needs no room of its own).
+    std::sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        const bool boxA = a.form == Shape::Form::Box, boxB = b.form == Shape::Form::Box;
+        if (boxA != boxB) return boxA;
+        return a.order < b.order;
     });
     for (const Shape& s : shapes) DrawShape(painter, s, view);
 }
@@ -212,7 +240,7 @@ void DrawFrame(Painter& painter) {
     painter.EndFrame();
 }
 
-glm::vec4 ColourOfName(const std::string& name) {
+glm::vec4 ColourOfName(std::string_view name) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
     // A hue from the hash, saturation and value kept in a readable band.

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 namespace {
-bool IsTagName(const std::string& name) {
+bool IsTagName(std::string_view base) {
     static const char* tags[] = {"b", "i", "color", "size", "material", "quad"};
-    std::string base = name;
-    if (!base.empty() && base[0] == '/') base.erase(0, 1);
-    size_t eq = base.find('=');
-    if (eq != std::string::npos) base.erase(eq);
+    if (!base.empty() && base[0] == '/') base.remove_prefix(1);
+    base = base.substr(0, base.find('='));
     for (const char* t : tags)
         if (base == t) return true;
     return false;
@@ -26,19 +25,24 @@ size_t CodePoints(const std::string& s, size_t from, size_t to) {
 
 std::string Text::StripRichText(const std::string& s) {
     std::string out;
+    StripRichText(s, out);
+    return out;
+}
+
+void Text::StripRichText(const std::string& s, std::string& out) {
+    out.clear();
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
         if (s[i] == '<') {
             size_t close = s.find('>', i + 1);
-            if (close != std::string::npos && IsTagName(s.substr(i + 1, close - i - 1))) {
+            if (close != std::string::npos && IsTagName(std::string_view(s).substr(i + 1, close - i - 1))) {
                 i = close + 1;
                 continue;
             }
         }
         out += s[i++];
     }
-    return out;
 }
 
 std::string Text::PlainText() const { return supportRichText ? StripRichText(text) : text; }

@@ -30,6 +30,8 @@ public:
     // The text without rich-text tags (when rich text is on).
     std::string PlainText() const;
     static std::string StripRichText(const std::string& s);
+    // The same into `out`, reusing its room.
+    static void StripRichText(const std::string& s, std::string& out);
 
     // Headless estimates: half the font size per character, fontSize x lineSpacing per line.
     float preferredWidth() override;

@@ -185,11 +185,16 @@ TEST_F(DataFolderCheck, AScreenshotNeedsNoDisplay) {
 
     // Asked for a window where none can open, it says so with its own status (make run then
     // plays headless) and plays nothing.
+    // An empty DISPLAY names no display either.
     const std::string other = (root / "other").string();
-    const auto [noWindow, why] = RunWarden("--quiet --data " + other, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-    EXPECT_EQ(noWindow, 3) << why;
-    EXPECT_NE(why.find("--headless"), std::string::npos) << why;
-    EXPECT_FALSE(fs::exists(fs::path(other) / "settings.json"));
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY="}) {
+        const auto [noWindow, why] = RunWarden("--quiet --data " + other, env);
+        EXPECT_EQ(noWindow, 3) << env << ": " << why;
+        EXPECT_NE(why.find("--headless"), std::string::npos) << why;
+        EXPECT_NE(why.find("DISPLAY and WAYLAND_DISPLAY are not set"), std::string::npos) << env << ": " << why;
+        EXPECT_FALSE(fs::exists(fs::path(other) / "settings.json"));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // A steady frame allocates nothing: per-frame steps, routines waiting and resuming, a repeating
 // delayed call, tweens, a laid-out canvas with no input, and the physics: trigger volumes with
-// walkers inside and passing through, and a ray cast from the main camera every frame.
+// walkers inside and passing through, and a ray cast from the main camera every frame; and the
+// window's drawing of the prison with its interface.
 #include <gtest/gtest.h>
 
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/platform/FrameDrawer.h"
+#include "engine/platform/Painter.h"
 #include "engine/fx/Tweens.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -12,6 +17,9 @@
 #include "tests/engine/UiFixture.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Tutorial.h"
+#include "tests/support/UiDriver.h"
+#include "ui/MainPanel.h"
 
 
 namespace {
@@ -103,6 +111,31 @@ TEST(SteadyFrame, TriggerVolumesAndRayCastsAllocateNothing) {
     EXPECT_EQ(AllocationsDuring(h, 30), 0);
     EXPECT_EQ(looker->hits, 40);
     EXPECT_GE(Door::enters - before, 2) << "the pacer came in again and again";
+}
+
+}  // namespace
+
+namespace {
+
+// Once its texts are cached, a frame is drawn without a heap allocation: the prison, the heads-up
+// display and the prison centre's scrolled, masked rows over it.
+TEST(SteadyFrame, DrawingThePrisonAndItsPanelsAllocatesNothing) {
+    Harness h;
+    h.LoadScene("Game");
+    h.Step();
+    SkipTutorialAtOnce();
+    h.StepSeconds(20);
+    engine::platform::Painter painter(engine::Screen::width, engine::Screen::height);
+    for (bool centreOpen : {false, true}) {
+        SCOPED_TRACE(centreOpen ? "with the prison centre" : "the heads-up display");
+        if (centreOpen) {
+            ASSERT_TRUE(UiDriver(h).Click(MainPanel::Instance->PLBuildIcon.get()));
+            h.Step(engine::Resources::LoadFrames() + 2);
+            ASSERT_TRUE(UiDriver::Find("UIRoot/Mid/JailCenter"));
+        }
+        engine::platform::DrawFrame(painter);  // the texts are made
+        EXPECT_EQ(allocation_counter::Count([&] { engine::platform::DrawFrame(painter); }), 0);
+    }
 }
 
 }  // namespace

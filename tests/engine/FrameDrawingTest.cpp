@@ -211,4 +211,19 @@ TEST_F(FrameDrawing, AFrameIsWrittenAsAPngFile) {
     EXPECT_EQ(u32(20), static_cast<uint32_t>(p->height()));
 }
 
+TEST_F(FrameDrawing, ASeeThroughTapAreaOverTheScreenDrawsNothingNotEvenItsName) {
+    h.LoadScene("Game");
+    h.Step(3);  // the tutorial's first step: a tap anywhere goes on
+    engine::GameObject* area = nullptr;
+    for (const auto& o : engine::Engine::Current().objects())
+        if (o && o->activeInHierarchy() && o->name == "touchArea") area = o.get();
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->GetComponent<engine::Image>()->color.a, 0.0f);
+    const std::unique_ptr<Painter> with = Draw();
+    area->SetActive(false);
+    const std::unique_ptr<Painter> without = Draw();
+    const PixelSet differ = Pixels(*with, [&](int x, int y) { return with->PixelAt(x, y) != without->PixelAt(x, y); });
+    EXPECT_EQ(differ.count, 0) << "around " << differ.centre().x << "," << differ.centre().y;
+}
+
 }  // namespace
