@@ -7,6 +7,7 @@
 #include "engine/fx/Animation.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "ui/panels/RebuildItemGrid.h"
@@ -86,6 +87,7 @@ engine::GameObject* BuildRebuildPanel() {
 
     engine::GameObject* view = Box("PageView", bg, glm::vec2(0.0f, -20.0f), glm::vec2(kViewWidth, kViewHeight),
                                    glm::vec4(0.0f, 0.0f, 0.0f, 0.2f));
+    view->AddComponent<engine::Mask>();  // the cards beside the one shown neither show nor take taps
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     scroll->inertia = false;

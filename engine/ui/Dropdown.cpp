@@ -126,6 +126,12 @@ DropdownItem* Dropdown::DefaultItem(RectTransform* content, int index) {
     Stretch(label->rectTransform());
     auto* text = label->AddComponent<Text>();
     text->raycastTarget = false;
+    // Items read like the caption.
+    if (const Text* caption = captionText.get()) {
+        text->fontSize = caption->fontSize;
+        text->alignment = caption->alignment;
+        text->color = caption->color;
+    }
     auto* item = o->AddComponent<DropdownItem>();
     item->text = text;
     item->toggle = toggle;

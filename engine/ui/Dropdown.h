@@ -4,7 +4,7 @@
 // option by itemBuilder), drawn over everything else, with a full-screen blocker under it. A
 // click on an item chooses it and closes the list; a click on the blocker (anywhere else)
 // closes it. Default builders make a plain list below the drop-down, sized like the template
-// when one is set.
+// when one is set, its items' texts set like the caption.
 #include <functional>
 #include <memory>
 #include <string>

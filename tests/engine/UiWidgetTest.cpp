@@ -131,6 +131,8 @@ Dropdown* MakeDropdown(GameObject* canvas, std::vector<int>* chosen) {
     GameObject* label = MakeBox("Label", o, {200, 40}, {400, 80});
     auto* text = label->AddComponent<Text>();
     text->raycastTarget = false;
+    text->fontSize = 36;
+    text->alignment = TextAnchor::MiddleLeft;
     d->captionText = text;
     d->AddOptions({"English", "简体中文", "繁體中文"});
     if (chosen) d->onValueChanged.AddListener([chosen](int v) { chosen->push_back(v); });
@@ -154,6 +156,8 @@ TEST_F(UiWidgets, DropdownOpensChoosesAndCloses) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[1]->gameObject()->name, "Item 1: 简体中文");
     EXPECT_EQ(items[1]->text->text, "简体中文");
+    EXPECT_EQ(items[1]->text->fontSize, 36) << "items read like the caption";
+    EXPECT_EQ(items[1]->text->alignment, TextAnchor::MiddleLeft);
     EXPECT_TRUE(items[0]->toggle->isOn()) << "the chosen option is marked";
     EXPECT_NE(UiDriver::Find("Canvas/Blocker"), nullptr);
 

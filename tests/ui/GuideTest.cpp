@@ -27,6 +27,7 @@
 #include "tests/support/UiDriver.h"
 #include "tests/ui/GuideStandIns.h"
 #include "ui/guide/GuideSceneSteps.h"
+#include "ui/guide/GuideStep.h"
 #include "ui/guide/GuideTalkSteps.h"
 #include "ui/guide/HollowOutMask.h"
 
@@ -88,10 +89,14 @@ protected:
     }
     static bool HudShown() { return Shown("UIRoot/Bot") && Shown("UIRoot/Top"); }
 
-    // A copy lies exactly over the control it stands for.
+    // A copy lies exactly over the control it stands for, clear of the step's skip button (a
+    // press on the copy must never skip the tutorial).
     static void ExpectOver(const std::string& copyPath, engine::GameObject* real) {
         ASSERT_NE(real, nullptr) << copyPath;
         const engine::Rect copy = UiDriver::ScreenRect(UiDriver::Find(copyPath));
+        const std::string stepPath = copyPath.substr(0, copyPath.rfind('/'));
+        if (engine::GameObject* skip = UiDriver::Find(stepPath + "/Btn_skip"))
+            EXPECT_FALSE(copy.Overlaps(UiDriver::ScreenRect(skip))) << copyPath;
         const engine::Rect under = UiDriver::ScreenRect(real);
         EXPECT_NEAR(copy.x, under.x, 0.01f) << copyPath;
         EXPECT_NEAR(copy.y, under.y, 0.01f) << copyPath;
@@ -167,6 +172,11 @@ TEST_F(GuideTest, ANewPlayerPlaysTheWholeTutorialThroughTheInterface) {
     // Step 6: the first check point's upgrade at its price.
     ASSERT_EQ(On("System"), Only(6));
     EXPECT_TRUE(gd().bInGuideUIStage);
+    h.Step(1);
+    engine::GameObject* firstRow = guide::FindBelow(UiDriver::Find("UIRoot/Mid/GatePanel")->transform(), "go_sj");
+    ASSERT_NE(firstRow, nullptr);
+    ExpectOver(StepPath(6, "hi_btn_sj"), firstRow->transform()->Find("btn_sj")->gameObject());
+    ExpectOver(StepPath(6, "hi_btn_close"), UiDriver::Find("UIRoot/Mid/GatePanel/btn_close"));
     Finish(6);
     EXPECT_EQ(gd().GetLvOfGate(0), 1);
     EXPECT_EQ(paid.spent, gatePrice);
@@ -177,6 +187,9 @@ TEST_F(GuideTest, ANewPlayerPlaysTheWholeTutorialThroughTheInterface) {
     EXPECT_EQ(CameraAt(), GuidePanel7::CellPoint);
     Finish(7);
     ASSERT_EQ(On("System"), Only(8));
+    h.Step(1);
+    ExpectOver(StepPath(8, "hi_btn_sj"), UiDriver::Find("UIRoot/Mid/CeilPanel/Ceil/btn_sj"));
+    ExpectOver(StepPath(8, "hi_btn_close"), UiDriver::Find("UIRoot/Mid/CeilPanel/btn_close"));
     Finish(8);
     EXPECT_EQ(gd().GetLvOfCeil(), 1);
     EXPECT_EQ(paid.spent, gatePrice + cellPrice);

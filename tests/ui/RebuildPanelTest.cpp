@@ -143,6 +143,23 @@ TEST_F(RebuildPanelTest, TheArrowsStepThroughThePagesAndTheBuyButtonFollowsTheWa
     EXPECT_FALSE(ArrowShown("go_LeftButton"));
 }
 
+// The view shows one card: the next one, beside it, neither takes a tap there nor buys.
+TEST_F(RebuildPanelTest, ACardBesideTheViewTakesNoTap) {
+    GameDataMgr::Instance->SetPlayerDollars(BigFromDouble(Rows()[1].reConstructCost));
+    ASSERT_TRUE(OpenPanel());
+    ASSERT_EQ(View()->currentPageIndex, 0);
+    const engine::Rect view = UiDriver::ScreenRect(UiDriver::Find(Mid(kPanel + "PageView")));
+    const glm::vec2 buy = UiDriver::Center(BuyButton(1)->gameObject());
+    ASSERT_FALSE(view.Contains(buy));
+    ASSERT_TRUE(BuyButton(1)->interactable);
+    engine::GameObject* hit = UiDriver::TopHit(buy);
+    EXPECT_TRUE(!hit || !hit->transform()->IsChildOf(Pages()[1]));
+    UiDriver(h).TapAt(buy);
+    h.StepSeconds(1.5);
+    EXPECT_FALSE(Page(1)->frozen);
+    EXPECT_EQ(GameDataMgr::Instance->GetJailConstructLv(), 0);
+}
+
 // Pressed twice while a double-prisoner boost runs: one payment, with the end of the boost and
 // the renovation, once the panel has darkened; 4.6 s later the game scene is built again at the
 // new level and shows the renovation tip.

@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "engine/fx/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -40,6 +41,8 @@ void StopHand(engine::Transform* hand) {
 
 void LayOver(engine::Transform* copy, engine::GameObject* real) {
     if (!copy || !real) return;
+    // Rows made in this frame stand where their layout puts them only after a layout pass.
+    engine::Canvas::ForceUpdateCanvases();
     engine::Transform* parent = copy->parent();
     const glm::vec3 at = real->transform()->position();
     copy->localPosition = parent ? parent->InverseTransformPoint(at) : at;

@@ -9,7 +9,7 @@ namespace content::guide {
 namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 }  // namespace
 
 engine::GameObject* StepRoot(const std::string& name, bool blocks) {
@@ -35,7 +35,7 @@ WardenBox Warden(engine::GameObject* root) {
 }
 
 engine::GameObject* SkipButton(engine::GameObject* root, GuideStep* step) {
-    engine::Button* skip = ButtonWidget("Btn_skip", root, kTopRight, glm::vec2(-140.0f, -100.0f), glm::vec2(220.0f, 90.0f));
+    engine::Button* skip = ButtonWidget("Btn_skip", root, kTopLeft, glm::vec2(140.0f, -100.0f), glm::vec2(220.0f, 90.0f));
     step->img_skip_guide = skip->gameObject()->GetComponent<engine::Image>();
     step->skip_guides = Faces("Sprites/Guide/skip");
     return skip->gameObject();
