@@ -10,6 +10,7 @@
 #include "core/BigInteger.h"
 #include "core/CallBack.h"
 #include "core/EventCenter.h"
+#include "core/GuideState.h"
 #include "core/PoolMgr.h"
 #include "core/UIManager.h"
 #include "economy/GameData.h"
@@ -34,6 +35,7 @@
 #include "simulation/walkers/Prisoner.h"
 #include "simulation/walkers/PrisonerMgr.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PlayerSupport.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/UiDriver.h"
 
@@ -42,12 +44,10 @@ using engine::GameObject;
 namespace {
 constexpr size_t kRecentActions = 40;
 constexpr size_t kLogTail = 60;
-constexpr int kBootFrameLimit = 600;
 const DesktopAdHost::Mode kModes[] = {DesktopAdHost::Mode::Complete, DesktopAdHost::Mode::Early,
                                       DesktopAdHost::Mode::None};
 const char* const kModeNames[] = {"complete", "early", "none"};
 
-bool GuideDone() { return engine::Settings::GetInt("UserGuideComplete", 0) == 1; }
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -167,11 +167,11 @@ void RandomPlayer::Boot() {
     watchedPrisonerMgr_ = nullptr;
     openPanels_.clear();
     h_.LoadScene(kStartSceneName);
-    for (int i = 0; i < kBootFrameLimit && !failed() && engine::SceneManager::GetActiveSceneName() != "Game"; ++i) Frame();
-    if (engine::SceneManager::GetActiveSceneName() != "Game") return Fail("the game scene never opened");
+    if (!player_support::FramesUntilTheGameScene([this] { Frame(); }, [this] { return failed(); }))
+        return Fail("the game scene never opened");
     Frame();
     // A new player skips the tutorial, as `warden --skip-tutorial` does.
-    if (!GuideDone() && UIManager::Instance) {
+    if (!GuideComplete() && UIManager::Instance) {
         Note("skip the tutorial");
         UIManager::Instance->SkipNewUserGuide();
         Frame();
@@ -373,11 +373,7 @@ void RandomPlayer::CheckLog() {
         logTail_.push_back((l.error ? "[error] " : "[log] ") + l.text);
         if (logTail_.size() > kLogTail) logTail_.pop_front();
         if (!l.error) continue;
-        const bool tolerated =
-            std::any_of(limits_.toleratedErrorEndings.begin(), limits_.toleratedErrorEndings.end(), [&](const std::string& e) {
-                return l.text.size() >= e.size() && l.text.compare(l.text.size() - e.size(), e.size(), e) == 0;
-            });
-        if (tolerated) {
+        if (player_support::EndsInOneOf(l.text, limits_.toleratedErrorEndings)) {
             ++stats_.toleratedErrors;
             stats_.missingContent.insert(l.text);
             continue;
@@ -478,7 +474,7 @@ void RandomPlayer::CheckFilesReadable() {
 }
 
 void RandomPlayer::CheckSavedAtFocusLoss() {
-    if (!GuideDone()) return;
+    if (!GuideComplete()) return;
     const std::string dir = h_.dataDir() + "/GameData/";
     bool missing = false;
     nlohmann::ordered_json saved;

@@ -31,6 +31,7 @@
 #include "simulation/walkers/PrisonerMgr.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LinePanelPaths.h"
+#include "tests/support/PlayerSupport.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TutorialPlayer.h"
 #include "tests/support/UiDriver.h"
@@ -45,7 +46,6 @@ using namespace line_panel_paths;
 
 namespace {
 constexpr size_t kRecentActions = 30;
-constexpr int kBootFrameLimit = 600;
 constexpr const char* kHud = "UIRoot/Bot/MainPanel/";
 constexpr const char* kMid = "UIRoot/Mid";
 constexpr const char* kSystem = "UIRoot/System";
@@ -160,12 +160,7 @@ void SensiblePlayer::Frame() {
 void SensiblePlayer::Check() {
     for (const auto& l : engine::Debug::Captured()) {
         if (!l.error) continue;
-        const bool tolerated = std::any_of(options_.toleratedErrorEndings.begin(), options_.toleratedErrorEndings.end(),
-                                           [&](const std::string& e) {
-                                               return l.text.size() >= e.size() &&
-                                                      l.text.compare(l.text.size() - e.size(), e.size(), e) == 0;
-                                           });
-        if (!tolerated) {
+        if (!player_support::EndsInOneOf(l.text, options_.toleratedErrorEndings)) {
             Fail("an error was logged: " + l.text);
             break;
         }
@@ -392,8 +387,8 @@ bool SensiblePlayer::Purchase(const std::string& what, const std::function<long 
 bool SensiblePlayer::Boot() {
     wallStart_ = Wall();
     h_.LoadScene(kStartSceneName);
-    for (int i = 0; i < kBootFrameLimit && !failed() && engine::SceneManager::GetActiveSceneName() != "Game"; ++i) Frame();
-    if (engine::SceneManager::GetActiveSceneName() != "Game") return Fail("the game scene never opened");
+    if (!player_support::FramesUntilTheGameScene([this] { Frame(); }, [this] { return failed(); }))
+        return Fail("the game scene never opened");
     Frame();
     if (!GameDataMgr::Instance || !PLDataMgr::Instance) return Fail("the game scene has no economy");
     lastWallet_ = Game().GetPlayerDollars();
