@@ -54,12 +54,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string PathOf(GameObject* o) {
-    std::string path = o->name;
-    for (engine::Transform* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
 std::string PointText(glm::vec2 p) {
     std::ostringstream s;
     s << "(" << static_cast<int>(p.x) << "," << static_cast<int>(p.y) << ")";
@@ -229,7 +223,7 @@ void RandomPlayer::PressWidget(bool preferClose) {
     if (auto* slider = o->GetComponent<engine::Slider>()) {
         const float to = std::uniform_real_distribution<float>(slider->minValue(), slider->maxValue())(rng_);
         const glm::vec2 from = slider->ScreenPointForValue(slider->value());
-        Note("drag slider " + PathOf(o) + " to " + std::to_string(to));
+        Note("drag slider " + UiDriver::PathOf(o) + " to " + std::to_string(to));
         ++stats_.drags;
         const int frames = Uniform(2, 8);
         engine::Input::SimulateTouch(0, engine::TouchPhase::Began, from);
@@ -240,7 +234,7 @@ void RandomPlayer::PressWidget(bool preferClose) {
         return Frames(frames + 2);
     }
     const glm::vec2 at = UiDriver::Center(o);
-    Note("press " + PathOf(o) + " at " + PointText(at));
+    Note("press " + UiDriver::PathOf(o) + " at " + PointText(at));
     ++stats_.taps;
     ++stats_.widgetPresses;
     engine::Input::SimulateTap(at);
@@ -287,7 +281,7 @@ void RandomPlayer::TapSceneObject() {
     if (targets.empty()) return TapScreen();
     GameObject* o = targets[static_cast<size_t>(Uniform(0, static_cast<int>(targets.size()) - 1))];
     const glm::vec2 at = SceneDriver::ScreenPoint(o);
-    Note("tap scene object " + PathOf(o) + " at " + PointText(at));
+    Note("tap scene object " + UiDriver::PathOf(o) + " at " + PointText(at));
     ++stats_.sceneTaps;
     engine::Input::SimulateTap(at);
     Frames(2);

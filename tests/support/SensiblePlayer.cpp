@@ -69,12 +69,6 @@ GameDataMgr& Game() { return *GameDataMgr::Instance; }
 PLDataMgr& Lines() { return *PLDataMgr::Instance; }
 double Dollars() { return Game().GetPlayerDollars().get_d(); }
 
-std::string PathOf(GameObject* o) {
-    std::string path = o->name;
-    for (engine::Transform* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
 std::string Money(double amount) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", amount);
@@ -237,9 +231,9 @@ bool SensiblePlayer::Tap(GameObject* widget, const std::string& what) {
     if (!widget->activeInHierarchy()) return Fail(what + " is not shown");
     if (!UiDriver::Reaches(widget)) {
         GameObject* hit = UiDriver::TopHit(UiDriver::Center(widget));
-        return Fail("a tap on " + what + " lands on " + (hit ? PathOf(hit) : std::string("the scene")));
+        return Fail("a tap on " + what + " lands on " + (hit ? UiDriver::PathOf(hit) : std::string("the scene")));
     }
-    Note("tap " + PathOf(widget));
+    Note("tap " + UiDriver::PathOf(widget));
     ++stats_.taps;
     engine::Input::SimulateTap(UiDriver::Center(widget));
     Frame();
@@ -250,7 +244,7 @@ bool SensiblePlayer::Tap(GameObject* widget, const std::string& what) {
 bool SensiblePlayer::HoldWidget(GameObject* widget, double seconds, const std::string& what) {
     if (failed()) return false;
     if (!widget || !widget->activeInHierarchy() || !UiDriver::Reaches(widget)) return Fail("cannot hold " + what);
-    Note("hold " + PathOf(widget) + " for " + std::to_string(seconds) + " s");
+    Note("hold " + UiDriver::PathOf(widget) + " for " + std::to_string(seconds) + " s");
     ++stats_.holds;
     const glm::vec2 at = UiDriver::Center(widget);
     engine::Input::SimulateTouch(0, engine::TouchPhase::Began, at);

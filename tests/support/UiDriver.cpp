@@ -16,6 +16,12 @@ GameObject* UiDriver::Find(Transform* root, const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
+std::string UiDriver::PathOf(GameObject* o) {
+    std::string path = o->name;
+    for (engine::Transform* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
 GameObject* UiDriver::Find(const std::string& path) {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);

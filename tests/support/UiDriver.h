@@ -18,6 +18,8 @@ public:
 
     static engine::GameObject* Find(const std::string& path);
     static engine::GameObject* Find(engine::Transform* root, const std::string& path);
+    // The object's path from its root, as Find takes it.
+    static std::string PathOf(engine::GameObject* o);
     // The object's screen rectangle and its centre (null object: nothing / zero).
     static engine::Rect ScreenRect(engine::GameObject* o);
     static glm::vec2 Center(engine::GameObject* o);
